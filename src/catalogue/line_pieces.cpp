@@ -1,0 +1,57 @@
+#include "catalogue/line_pieces.h"
+
+#include <algorithm>
+
+namespace wardrift {
+
+std::size_t MemoryByteSource::read(std::span<std::uint8_t> out) {
+  std::size_t n = std::min(out.size(), bytes_.size());
+  std::copy_n(bytes_.begin(), n, out.begin());
+  bytes_ = bytes_.subspan(n);
+  return n;
+}
+
+int LinePieceReader::rawByte() {
+  if (pending_ != -2) {
+    int b = pending_;
+    pending_ = -2;
+    return b;
+  }
+  if (bufferPos_ == bufferEnd_) {
+    bufferPos_ = 0;
+    bufferEnd_ = source_.read(buffer_);
+    if (bufferEnd_ == 0) return -1;
+  }
+  return buffer_[bufferPos_++];
+}
+
+int LinePieceReader::textByte() {
+  if (over_) return -1;
+  int b = rawByte();
+  if (b == '\r') {
+    int after = rawByte();
+    if (after == '\n') return '\n';
+    pending_ = after;  // a lone CR stays; what follows it is read next
+  }
+  if (b == 0x1A || b < 0) {
+    over_ = true;
+    return -1;
+  }
+  return b;
+}
+
+bool LinePieceReader::next() {
+  length_ = 0;
+  while (length_ < kMaxPieceBytes) {
+    int b = textByte();
+    if (b < 0) break;
+    piece_[length_++] = static_cast<char>(b);
+    if (b == '\n') break;
+  }
+  piece_[length_] = '\0';
+  // A read error ends the text; a piece it interrupted is not used.
+  if (over_ && source_.failed()) return false;
+  return length_ > 0;
+}
+
+}  // namespace wardrift

@@ -1,0 +1,82 @@
+#include "catalogue/load_catalogue.h"
+
+#include <cstring>
+#include <string>
+
+#include "catalogue/catalogue_path.h"
+#include "catalogue/line_pieces.h"
+#include "catalogue/tokens.h"
+
+namespace wardrift {
+
+void loadCatalogue(ClothesCatalogue& catalogue, HostGame& host) {
+  std::optional<std::string> path = catalogueFilePath(host.executablePath());
+  if (path) loadCatalogueFile(path->c_str(), catalogue, host);
+}
+
+bool loadCatalogueFile(const char* path, ClothesCatalogue& catalogue, HostGame& host,
+                       CatalogueObserver* observer) {
+  FileByteSource file(path);
+  if (!file.isOpen()) return false;
+  readCatalogue(file, catalogue, host, observer);
+  return true;
+}
+
+void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
+                   CatalogueObserver* observer) {
+  LinePieceReader reader(source);
+  bool pricesSeen = false;
+  bool readingClothes = false;
+  std::uint32_t line = 1;
+
+  for (; reader.next(); line += reader.endsLine() ? 1 : 0) {
+    Tokenizer tokens(reader.piece());
+    const char* first = tokens.next();
+    if (first == nullptr || first[0] == '#') continue;
+
+    if (std::strcmp(first, "section") == 0) {
+      const char* name = tokens.next();
+      if (name == nullptr) continue;
+      if (equalsIgnoringAsciiCase(name, "prices")) {
+        pricesSeen = true;
+      } else if (pricesSeen && !readingClothes && equalsIgnoringAsciiCase(name, "Clothes")) {
+        readingClothes = true;
+        if (observer != nullptr) observer->clothesSectionBegins(line);
+      }
+      continue;
+    }
+    if (!readingClothes) continue;
+    if (std::strcmp(first, "end") == 0) {
+      if (observer != nullptr) observer->clothesSectionEnds(line);
+      break;
+    }
+
+    tokens.next();  // the second field must be there; its text is not used
+    const char* part = tokens.next();
+    const char* slotText = part == nullptr ? nullptr : tokens.next();
+    if (slotText == nullptr) {
+      if (observer != nullptr) observer->entryNotTaken(line, EntryRejection::kFewerThanFourFields, first, 0);
+      continue;
+    }
+    std::int32_t slot = readSlotNumber(slotText);
+    Key itemKey = host.hashKey(first);
+    if (slot < 0 || slot >= static_cast<std::int32_t>(kSlotCount)) {
+      if (observer != nullptr) observer->entryNotTaken(line, EntryRejection::kSlotOutOfRange, first, slot);
+      continue;
+    }
+    ItemLookup lookup = host.lookupItem(itemKey);
+    if (lookup != ItemLookup::kFlagged) {
+      if (observer != nullptr) {
+        observer->entryNotTaken(line,
+                                lookup == ItemLookup::kNotListed ? EntryRejection::kItemNotInTable
+                                                                 : EntryRejection::kItemNotFlagged,
+                                first, slot);
+      }
+      continue;
+    }
+    catalogue[static_cast<std::uint32_t>(slot)].push_back({itemKey, host.hashKey(part)});
+    if (observer != nullptr) observer->entryTaken(line, static_cast<std::uint32_t>(slot), first, part);
+  }
+}
+
+}  // namespace wardrift

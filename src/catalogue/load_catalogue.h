@@ -1,0 +1,49 @@
+// The shop file reader: appends the flagged entries of the file's clothes
+// section to a catalogue, each to the list of its slot, in file order.
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/byte_source.h"
+#include "catalogue/clothes_catalogue.h"
+#include "host/host_game.h"
+
+namespace wardrift {
+
+// Why an entry line of the clothes section adds nothing.
+enum class EntryRejection {
+  kFewerThanFourFields,
+  kSlotOutOfRange,
+  kItemNotInTable,
+  kItemNotFlagged,
+};
+
+// Told what the reader decides, line by line; for tools that explain a file.
+// Line numbers count from 1; the pieces of a long line share its number.
+class CatalogueObserver {
+ public:
+  virtual void clothesSectionBegins(std::uint32_t line) = 0;
+  virtual void clothesSectionEnds(std::uint32_t line) = 0;
+  virtual void entryTaken(std::uint32_t line, std::uint32_t slot, const char* item,
+                          const char* part) = 0;
+  // `slot` is the value read from the fourth field, when there is one.
+  virtual void entryNotTaken(std::uint32_t line, EntryRejection why, const char* item,
+                             std::int32_t slot) = 0;
+
+ protected:
+  ~CatalogueObserver() = default;
+};
+
+// Reads the shop file beside the host executable. A file that cannot be
+// opened, or a path too long to open, leaves the catalogue as it is.
+void loadCatalogue(ClothesCatalogue& catalogue, HostGame& host);
+
+// Reads the shop file at `path`; false when it cannot be opened.
+bool loadCatalogueFile(const char* path, ClothesCatalogue& catalogue, HostGame& host,
+                       CatalogueObserver* observer = nullptr);
+
+// Reads shop file text from any byte source.
+void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
+                   CatalogueObserver* observer = nullptr);
+
+}  // namespace wardrift

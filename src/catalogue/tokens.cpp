@@ -1,0 +1,48 @@
+#include "catalogue/tokens.h"
+
+#include <limits>
+
+namespace wardrift {
+namespace {
+
+bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+char* Tokenizer::next() {
+  while (*pos_ != '\0' && isDelimiter(*pos_)) ++pos_;
+  if (*pos_ == '\0') return nullptr;
+  char* token = pos_;
+  while (*pos_ != '\0' && !isDelimiter(*pos_)) ++pos_;
+  if (*pos_ != '\0') *pos_++ = '\0';
+  return token;
+}
+
+bool equalsIgnoringAsciiCase(const char* token, const char* word) {
+  for (; *token != '\0' && *word != '\0'; ++token, ++word) {
+    if (lowerAscii(*token) != lowerAscii(*word)) return false;
+  }
+  return *token == *word;
+}
+
+std::int32_t readSlotNumber(const char* token) {
+  while (isSpace(*token)) ++token;
+  bool negative = *token == '-';
+  if (*token == '+' || *token == '-') ++token;
+  // Accumulate the magnitude, stopping once it is past every 32-bit value.
+  constexpr std::int64_t kBeyond = std::int64_t{1} << 32;
+  std::int64_t value = 0;
+  for (; *token >= '0' && *token <= '9'; ++token) {
+    if (value < kBeyond) value = value * 10 + (*token - '0');
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace wardrift

@@ -1,0 +1,14 @@
+// A re-dress: a random outfit for the player from the shop file's catalogue.
+#pragma once
+
+#include "host/host_game.h"
+#include "shuffle/outfit_random.h"
+
+namespace wardrift {
+
+// Reads the catalogue, draws one outcome for each shuffled slot, sets the
+// eight slots and rebuilds the player. Any failure (memory exhausted, no seed)
+// ends it before the first slot is set; nothing escapes to the caller.
+void redressPlayer(HostGame& host, OutfitRandom& random) noexcept;
+
+}  // namespace wardrift

@@ -1,0 +1,35 @@
+// The eight clothing slots a re-dress sets, in the order it sets them, and
+// how one row's outcome is drawn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace wardrift {
+
+struct ShuffleSlot {
+  std::uint32_t slot;
+  const char* defaultItemName;  // nullptr: the default is the empty pair (0, 0)
+  const char* defaultPartName;
+};
+
+inline constexpr std::array<ShuffleSlot, 8> kShuffleSlots{{
+    {0, "player_torso", "torso"},
+    {2, "player_legs", "legs"},
+    {3, "foot", "feet"},
+    {13, nullptr, nullptr},
+    {14, nullptr, nullptr},
+    {15, nullptr, nullptr},
+    {16, nullptr, nullptr},
+    {17, nullptr, nullptr},
+}};
+
+// The chance that slot 17 takes an entry of its list at all.
+inline constexpr double kSlot17PickChance = 0.2;
+
+// The index drawn for a row whose list holds `entries` picks: below `entries`
+// an entry of the list, equal to it the row's default.
+std::uint32_t chooseIndex(const ShuffleSlot& row, std::uint32_t entries, std::mt19937& engine);
+
+}  // namespace wardrift
