@@ -1,0 +1,48 @@
+// The random device failing at the first re-dress of the process.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "quiet_host.h"
+#include "shop_folder.h"
+#include "shuffle/redress_player.h"
+
+namespace wardrift {
+namespace {
+
+int seedRequests = 0;
+
+// Fails the first request, as a random device with no entropy source would.
+std::uint32_t seedFailingOnce() {
+  if (++seedRequests == 1) throw std::runtime_error("random_device: no source");
+  return 77;
+}
+
+TEST(RandomSourceFault, ARedressWithoutASeedSetsNoSlotAndTheNextOneSeedsAndWorks) {
+  ShopFolder folder;
+  folder.write("section prices\nsection Clothes\nhat a hat_part 0\n");
+  QuietHost host;
+  host.exePath = folder.exePath();
+  host.addItem("hat", 1);
+  OutfitRandom random(seedFailingOnce);
+
+  redressPlayer(host, random);
+  EXPECT_EQ(seedRequests, 1);
+  EXPECT_EQ(host.slotsSet, 0);
+  EXPECT_EQ(host.rebuilds, 0);
+  EXPECT_FALSE(folder.shopFileOpen());
+
+  redressPlayer(host, random);
+  EXPECT_EQ(seedRequests, 2);
+  EXPECT_EQ(host.slotsSet, 8);
+  EXPECT_EQ(host.rebuilds, 1);
+
+  // Seeded once it worked: the engine goes on, it is not seeded again.
+  redressPlayer(host, random);
+  EXPECT_EQ(seedRequests, 2);
+  EXPECT_EQ(host.slotsSet, 16);
+}
+
+}  // namespace
+}  // namespace wardrift

@@ -1,0 +1,35 @@
+// A fresh folder laid out like the host's: an executable path whose folder
+// holds data\shopping.dat, so that loadCatalogue finds the file it is given.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace wardrift {
+
+class ShopFolder {
+ public:
+  ShopFolder();
+  ~ShopFolder();
+  ShopFolder(const ShopFolder&) = delete;
+  ShopFolder& operator=(const ShopFolder&) = delete;
+
+  // What HostGame::executablePath gives for a host in this folder.
+  const std::string& exePath() const { return exePath_; }
+  // Where loadCatalogue looks for the shop file.
+  const std::filesystem::path& shopPath() const { return shopPath_; }
+
+  // Replaces the shop file's bytes.
+  void write(std::string_view bytes) const;
+
+  // Whether this process still holds the shop file open.
+  bool shopFileOpen() const;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path shopPath_;
+  std::string exePath_;
+};
+
+}  // namespace wardrift
