@@ -3,6 +3,7 @@
 #   ./build.sh demo   the plug-in at work on the bundled sample shop file
 #   ./build.sh test   every test: native, sanitizers, and 32-bit Windows under wine
 #   ./build.sh dist   the release files in dist/ and the release zip
+#   ./build.sh fuzz [SECONDS]  fuzz the shop file reader (default 600 s)
 #   ./build.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -55,6 +56,18 @@ stage() {  # copy the built programs into dist/
 
 jobs=$(nproc)
 
+run_fuzz() {  # run_fuzz SECONDS
+  build fuzz
+  # New inputs go to the build folder; fuzz/corpus holds the seeds and every
+  # input that ever broke an invariant, all run first on each start.
+  local corpus=build/fuzz/corpus
+  mkdir -p "$corpus"
+  if [ -f examples/shopping.dat ]; then cp examples/shopping.dat "$corpus/sample.dat"; fi
+  build/fuzz/fuzz/catalogue_fuzz -dict=fuzz/shop.dict -max_len=4096 -timeout=10 \
+    -max_total_time="$1" -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+    "$corpus" fuzz/corpus
+}
+
 cmd_test() {
   deps
   wine_ready
@@ -64,6 +77,7 @@ cmd_test() {
   ctest --preset sanitize -j "$jobs"
   build windows
   ctest --preset windows -j "$jobs"
+  run_fuzz 60
   stage
 }
 
@@ -84,8 +98,9 @@ case "${1:-}" in
   deps) deps ;;
   test) cmd_test ;;
   demo) cmd_demo ;;
+  fuzz) deps; run_fuzz "${2:-600}" ;;
   *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
