@@ -1,0 +1,27 @@
+// The shop files the benchmarks read, each in a host folder of its own with
+// a host whose item table knows its items.
+#pragma once
+
+#include <string>
+
+#include "quiet_host.h"
+#include "shop_folder.h"
+
+namespace wardrift {
+
+struct BenchCatalogue {
+  std::string label;
+  ShopFolder folder;
+  QuietHost host;
+  std::string bytes;  // the shop file as it lies on disk
+};
+
+// The bundled sample shop file, every item of it flagged; when the sample is
+// not there, a stand-in of a sample's size (labelled so).
+BenchCatalogue& sampleCatalogue();
+
+// 20,000 entry lines over a full table of 560 items: most flagged, some not,
+// and some lines naming items the table lacks or slots out of range.
+BenchCatalogue& largeCatalogue();
+
+}  // namespace wardrift
