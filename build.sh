@@ -4,6 +4,7 @@
 #   ./build.sh test   every test: native, sanitizers, and 32-bit Windows under wine
 #   ./build.sh dist   the release files in dist/ and the release zip
 #   ./build.sh fuzz [SECONDS]  fuzz the shop file reader (default 600 s)
+#   ./build.sh bench  the benchmarks, then the ratios they are judged by
 #   ./build.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -68,6 +69,11 @@ run_fuzz() {  # run_fuzz SECONDS
     "$corpus" fuzz/corpus
 }
 
+cmd_bench() {
+  build bench
+  build/bench/bench/wardrift_bench
+}
+
 cmd_test() {
   deps
   wine_ready
@@ -99,8 +105,9 @@ case "${1:-}" in
   test) cmd_test ;;
   demo) cmd_demo ;;
   fuzz) deps; run_fuzz "${2:-600}" ;;
+  bench) deps; cmd_bench ;;
   *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
