@@ -40,9 +40,24 @@ int LinePieceReader::textByte() {
   return b;
 }
 
+void LinePieceReader::copyOrdinaryRun() {
+  if (over_ || pending_ != -2) return;
+  const std::uint8_t* run = buffer_.data() + bufferPos_;
+  std::size_t room = std::min(bufferEnd_ - bufferPos_, kMaxPieceBytes - length_);
+  std::size_t n = 0;
+  while (n < room && run[n] != '\n' && run[n] != '\r' && run[n] != 0x1A) ++n;
+  std::copy_n(run, n, piece_.begin() + static_cast<std::ptrdiff_t>(length_));
+  length_ += n;
+  bufferPos_ += n;
+}
+
 bool LinePieceReader::next() {
   length_ = 0;
   while (length_ < kMaxPieceBytes) {
+    // Most bytes stand for themselves: take them a run at a time, and only
+    // the bytes that end a piece or need translating one by one.
+    copyOrdinaryRun();
+    if (length_ == kMaxPieceBytes) break;
     int b = textByte();
     if (b < 0) break;
     piece_[length_++] = static_cast<char>(b);

@@ -33,6 +33,9 @@ class LinePieceReader {
   int rawByte();
   // The next byte after text-mode translation, or -1 when the text is over.
   int textByte();
+  // Appends the buffered bytes up to the next LF, CR or Ctrl-Z, within the
+  // piece's room: bytes that text mode leaves as they are.
+  void copyOrdinaryRun();
 
   ByteSource& source_;
   std::array<std::uint8_t, 4096> buffer_;
