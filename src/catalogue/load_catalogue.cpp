@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/catalogue_path.h"
+#include "catalogue/item_verdicts.h"
 #include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
 
@@ -25,6 +26,7 @@ bool loadCatalogueFile(const char* path, ClothesCatalogue& catalogue, HostGame& 
 void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
                    CatalogueObserver* observer) {
   LinePieceReader reader(source);
+  ItemVerdicts verdicts;
   bool pricesSeen = false;
   bool readingClothes = false;
   std::uint32_t line = 1;
@@ -64,7 +66,7 @@ void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& ho
       if (observer != nullptr) observer->entryNotTaken(line, EntryRejection::kSlotOutOfRange, first, slot);
       continue;
     }
-    ItemLookup lookup = host.lookupItem(itemKey);
+    ItemLookup lookup = verdicts.lookup(itemKey, host);
     if (lookup != ItemLookup::kFlagged) {
       if (observer != nullptr) {
         observer->entryNotTaken(line,

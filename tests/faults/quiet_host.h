@@ -30,6 +30,7 @@ class QuietHost final : public HostGame {
   void setClothingSlot(HostAddress, Key, Key, std::uint32_t) override { ++slotsSet; }
   void rebuildPlayer(HostAddress, std::uint32_t) override { ++rebuilds; }
   ItemLookup lookupItem(Key key) override {
+    ++lookups;
     return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
   }
   void readCode(HostAddress, std::uint8_t* out, std::size_t size) override {
@@ -43,6 +44,7 @@ class QuietHost final : public HostGame {
   std::string exePath;
   int slotsSet = 0;
   int rebuilds = 0;
+  int lookups = 0;
 };
 
 }  // namespace wardrift
