@@ -27,18 +27,38 @@ void require(bool holds, const char* what) {
   std::abort();
 }
 
-// What the reader told the observer about each entry line.
+// What the reader told the observer about each entry line, each verdict
+// checked against a fresh look at the item table.
 struct SeenEntries final : CatalogueObserver {
+  explicit SeenEntries(SubstituteHost& itemTable) : host(itemTable) {}
   void clothesSectionBegins(std::uint32_t) override {}
   void clothesSectionEnds(std::uint32_t) override {}
   void entryTaken(std::uint32_t, std::uint32_t slot, const char* item, const char* part) override {
     require(slot < kSlotCount, "a taken entry's slot is 0 to 17");
+    require(host.lookupItem(SubstituteHost::keyOf(item)) == ItemLookup::kFlagged,
+            "a taken entry's item is flagged");
     ++entryLines;
     taken[slot].push_back({SubstituteHost::keyOf(item), SubstituteHost::keyOf(part)});
   }
-  void entryNotTaken(std::uint32_t, EntryRejection, const char*, std::int32_t) override {
+  void entryNotTaken(std::uint32_t, EntryRejection why, const char* item,
+                     std::int32_t slot) override {
+    ItemLookup lookup = host.lookupItem(SubstituteHost::keyOf(item));
+    switch (why) {
+      case EntryRejection::kFewerThanFourFields:
+        break;
+      case EntryRejection::kSlotOutOfRange:
+        require(slot < 0 || slot >= static_cast<std::int32_t>(kSlotCount), "a bad slot is bad");
+        break;
+      case EntryRejection::kItemNotInTable:
+        require(lookup == ItemLookup::kNotListed, "an item not taken as unlisted is unlisted");
+        break;
+      case EntryRejection::kItemNotFlagged:
+        require(lookup == ItemLookup::kNotFlagged, "an item not taken as unflagged is unflagged");
+        break;
+    }
     ++entryLines;
   }
+  SubstituteHost& host;
   std::size_t entryLines = 0;
   ClothesCatalogue taken;
 };
@@ -124,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.exePath = folder.exePath();
 
   ClothesCatalogue fromMemory;
-  SeenEntries seen;
+  SeenEntries seen(host);
   MemoryByteSource source(file);
   readCatalogue(source, fromMemory, host, &seen);
   checkCatalogue(fromMemory, seen, host);
