@@ -26,7 +26,8 @@ class LinePieceReader {
   char* piece() { return piece_.data(); }
   std::size_t pieceLength() const { return length_; }
   // Whether the piece ends a line (its last byte is LF).
-  bool endsLine() const { return length_ > 0 && piece_[length_ - 1] == '\n'; }
+  // Kept apart from the bytes, which a tokenizer may overwrite.
+  bool endsLine() const { return endsLine_; }
 
  private:
   // The next raw byte, or -1 at the end or on an error.
@@ -42,6 +43,7 @@ class LinePieceReader {
   bool over_ = false;
   std::array<char, kMaxPieceBytes + 1> piece_{};
   std::size_t length_ = 0;
+  bool endsLine_ = false;
 };
 
 }  // namespace wardrift
