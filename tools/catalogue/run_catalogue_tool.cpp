@@ -1,5 +1,6 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -19,7 +20,11 @@
 namespace wardrift {
 namespace {
 
-int fail(std::FILE* err, const std::string& message) {
+int fail(std::FILE* err, std::string message) {
+  // A name given on the command line may hold a line break; the error stays
+  // one line.
+  std::replace_if(
+      message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   std::fprintf(err, "wardrift-catalogue: %s\n", message.c_str());
   return kExitBadInput;
 }
