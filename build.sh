@@ -51,6 +51,8 @@ build() {  # build PRESET
 
 stage() {  # copy the built programs into dist/
   mkdir -p dist
+  cp build/native/tools/catalogue/wardrift-catalogue dist/
+  cp build/windows/tools/catalogue/wardrift-catalogue.exe dist/
 }
 
 jobs=$(nproc)

@@ -25,8 +25,8 @@ class LinePieceReader {
   // its own; its text ends at the first one.
   char* piece() { return piece_.data(); }
   std::size_t pieceLength() const { return length_; }
-  // Whether the piece ends a line (its last byte is LF).
-  // Kept apart from the bytes, which a tokenizer may overwrite.
+  // Whether the piece ends a line (its last byte was LF). Kept from the read:
+  // a tokenizer may overwrite that LF in piece().
   bool endsLine() const { return endsLine_; }
 
  private:
