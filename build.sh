@@ -51,6 +51,8 @@ build() {  # build PRESET
 
 stage() {  # copy the built programs into dist/
   mkdir -p dist
+  cp build/native/tools/doctor/wardrift-doctor dist/wardrift-doctor
+  cp build/windows/tools/doctor/wardrift-doctor.exe dist/wardrift-doctor.exe
 }
 
 jobs=$(nproc)
