@@ -19,7 +19,8 @@ inline constexpr std::uint64_t kSize = 0x40;
 
 inline constexpr char kPeSignature[4] = {'P', 'E', '\0', '\0'};
 
-namespace file_header {                                     // follows the PE signature
+// Follows the PE signature.
+namespace file_header {
 inline constexpr std::uint64_t kMachine = 0;                // 16 bits
 inline constexpr std::uint64_t kNumberOfSections = 2;       // 16 bits
 inline constexpr std::uint64_t kSizeOfOptionalHeader = 16;  // 16 bits
@@ -27,7 +28,8 @@ inline constexpr std::uint64_t kSize = 20;
 inline constexpr std::uint16_t kMachineI386 = 0x14C;
 }  // namespace file_header
 
-namespace optional_header {                          // follows the file header; PE32 layout
+// Follows the file header; the PE32 layout.
+namespace optional_header {
 inline constexpr std::uint64_t kMagic = 0;           // 16 bits
 inline constexpr std::uint64_t kImageBase = 28;      // 32 bits
 inline constexpr std::uint64_t kSizeOfImage = 56;    // 32 bits
@@ -37,7 +39,8 @@ inline constexpr std::uint16_t kMagicPe32 = 0x10B;
 inline constexpr std::uint16_t kMagicPe32Plus = 0x20B;
 }  // namespace optional_header
 
-namespace section_header {                 // the section table follows the optional header
+// One entry of the section table, which follows the optional header.
+namespace section_header {
 inline constexpr std::uint64_t kName = 0;  // 8 bytes, NUL-padded
 inline constexpr std::uint64_t kNameSize = 8;
 inline constexpr std::uint64_t kVirtualSize = 8;
@@ -47,8 +50,8 @@ inline constexpr std::uint64_t kPointerToRawData = 20;  // offset in the file
 inline constexpr std::uint64_t kSize = 40;
 }  // namespace section_header
 
-// Little-endian reads that fail, rather than read, beyond the file's end.
-// Offsets are 64-bit, so sums of 32-bit fields cannot wrap.
+// Little-endian reads from the file. Callers check holds() first; offsets are
+// 64-bit, so that sums of 32-bit fields from the file cannot wrap.
 class FileView {
  public:
   explicit FileView(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -109,7 +112,8 @@ std::string sectionName(const std::uint8_t* field) {
 
 PeReadResult readPeImage(std::span<const std::uint8_t> bytes) {
   FileView file(bytes);
-  if (!file.holds(dos_header::kMagic, 2) || file.at(0)[0] != 'M' || file.at(0)[1] != 'Z') {
+  if (!file.holds(dos_header::kMagic, 2) || file.at(dos_header::kMagic)[0] != 'M' ||
+      file.at(dos_header::kMagic)[1] != 'Z') {
     return failure("not a Windows executable: no MZ header");
   }
   if (!file.holds(0, dos_header::kSize))
