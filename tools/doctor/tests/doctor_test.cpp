@@ -201,6 +201,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"not_taken\": 1}"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+#ifdef _WIN32
+// The plug-in opens the shop file only when its whole path fits in 259
+// characters, so only when the game's folder has at most 242.
+TEST(ShopFilePath, IsOpenedOnlyWhenTheGamesFolderFitsThePluginsPathLimit) {
+  for (auto [folderLength, opened] : {std::pair{242, true}, std::pair{243, false}}) {
+    GameCopy game;
+    game.nestTo(folderLength);
+    game.writeExecutable(HostExecutable().bytes());
+    game.write("data/shopping.dat", kShopFile);
+    DoctorRun run = game.run({"--json"});
+    EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + (opened ? "true" : "false")))
+        << folderLength;
+  }
+}
+#endif
+
 class PluginPlace : public testing::TestWithParam<std::pair<const char*, bool>> {};
 
 TEST_P(PluginPlace, CountsOnlyBesideTheGameAndInItsScriptsAndPluginsFolders) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,22 @@ class GameCopy {
  public:
   GameCopy() {
     std::random_device device;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("wardrift-doctor-test-" + std::to_string(device()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("wardrift-doctor-test-" + std::to_string(device()));
+    folder_ = root_;
     std::filesystem::create_directories(folder_);
   }
   ~GameCopy() {
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // Moves the game into a subfolder whose full path, with its final
+  // separator, has `length` characters. Call before writing any file.
+  void nestTo(std::size_t length) {
+    std::size_t parent = folder_.string().size() + 1;
+    folder_ /= std::string(length - parent - 1, 'x');
+    std::filesystem::create_directories(folder_);
   }
   GameCopy(const GameCopy&) = delete;
   GameCopy& operator=(const GameCopy&) = delete;
@@ -40,7 +50,9 @@ class GameCopy {
   void write(std::string_view relative, std::string_view content) {
     std::filesystem::path path = folder_ / std::filesystem::path(relative).make_preferred();
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
+    std::ofstream file(path, std::ios::binary);
+    file << content;
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
   }
   void writeExecutable(const std::vector<std::uint8_t>& bytes) {
     write(kExecutable, std::string(bytes.begin(), bytes.end()));
@@ -57,6 +69,7 @@ class GameCopy {
 
  private:
   static constexpr const char* kExecutable = "game.exe";
+  std::filesystem::path root_;
   std::filesystem::path folder_;
 };
 
