@@ -201,6 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"not_taken\": 1}"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
+  HostExecutable exe;
+  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
+  GameCopy game;
+  game.writeExecutable(exe.bytes());
+  game.write("Data/Shopping.DAT", kShopFile);
+  game.write("Scripts/WarDrift.ASI", "plug-in");
+
+  DoctorRun run = game.run({"--json"});
+  EXPECT_THAT(run.out, HasSubstr("\"catalogue\": {\"found\": true, \"clothes_section\": true"));
+  EXPECT_THAT(run.out, HasSubstr("\"plugin_present\": true"));
+}
+
 #ifdef _WIN32
 // The plug-in opens the shop file only when its whole path fits in 259
 // characters, so only when the game's folder has at most 242.
