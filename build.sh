@@ -53,6 +53,8 @@ stage() {  # copy the built programs into dist/
   mkdir -p dist
   cp build/native/tools/catalogue/wardrift-catalogue dist/
   cp build/windows/tools/catalogue/wardrift-catalogue.exe dist/
+  cp build/native/tools/doctor/wardrift-doctor dist/
+  cp build/windows/tools/doctor/wardrift-doctor.exe dist/
 }
 
 jobs=$(nproc)
