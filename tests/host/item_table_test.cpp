@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                                ItemLookup::kFlagged},
                     LookupCase{"AllOnesCountStillStopsAt560", 0xFFFFFFFFu, 300, 1,
                                ItemLookup::kFlagged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ItemTableLookup, TheFirstPositionHoldingTheKeyDecides) {
   SubstituteHost host;
