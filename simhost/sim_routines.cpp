@@ -1,0 +1,105 @@
+#include "simhost/sim_routines.h"
+
+#include <cstdio>
+
+#include "host/host_addresses.h"
+#include "simhost/host_memory.h"
+
+extern "C" wardrift::sim::WatchedRoutineRecord simWatched;
+wardrift::sim::WatchedRoutineRecord simWatched;
+
+// WatchedRoutine: takes ECX, no stack arguments; notes ECX and ESP, and
+// leaves a chosen value in every register.
+extern "C" void simWatchedRoutine();
+asm(".intel_syntax noprefix\n"
+    ".text\n"
+    ".globl _simWatchedRoutine\n"
+    "_simWatchedRoutine:\n"
+    "  mov [_simWatched+0], ecx\n"
+    "  mov [_simWatched+4], esp\n"
+    "  inc dword ptr [_simWatched+8]\n"
+    "  mov eax, [_simWatched+12]\n"
+    "  mov ebx, [_simWatched+16]\n"
+    "  mov ecx, [_simWatched+20]\n"
+    "  mov edx, [_simWatched+24]\n"
+    "  mov esi, [_simWatched+28]\n"
+    "  mov edi, [_simWatched+32]\n"
+    "  mov ebp, [_simWatched+36]\n"
+    "  ret\n"
+    ".att_syntax\n");
+
+namespace wardrift::sim {
+namespace {
+
+SimState state;
+
+extern "C" HostAddress simFindPlayer(std::int32_t which) {
+  state.calls.push_back({HostCall::Routine::kFindPlayer, {}, {static_cast<std::uint32_t>(which)}});
+  return state.playerPresent ? kPlayer : 0;
+}
+
+extern "C" Key simHashKey(const char* text) {
+  state.calls.push_back(hashKeyCall(text));
+  Key key = SubstituteHost::keyOf(text);
+  state.names[key] = text;
+  return key;
+}
+
+// thiscall: the descriptor in ECX, the routine removes its three arguments.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattributes"
+extern "C" __attribute__((thiscall)) void simSetClothingSlot(HostAddress desc, Key item, Key part,
+                                                             std::uint32_t slot) {
+  state.calls.push_back({HostCall::Routine::kSetClothingSlot, {}, {desc, item, part, slot}});
+}
+#pragma GCC diagnostic pop
+
+extern "C" void simRebuildPlayer(HostAddress player, std::uint32_t zero) {
+  state.calls.push_back({HostCall::Routine::kRebuildPlayer, {}, {player, zero}});
+}
+
+extern "C" std::uint32_t simHostTick() {
+  return kHostTickResultBase + ++state.hostTicks;
+}
+
+}  // namespace
+
+SimState& simState() {
+  return state;
+}
+WatchedRoutineRecord& watchedRoutine() {
+  return simWatched;
+}
+
+void installRoutines() {
+  putJump(host::kFindPlayer, addressOf(&simFindPlayer));
+  putJump(host::kHashKey, addressOf(&simHashKey));
+  putJump(host::kSetClothingSlot, addressOf(&simSetClothingSlot));
+  putJump(host::kRebuildPlayer, addressOf(&simRebuildPlayer));
+  putJump(host::kWatchedRoutine, addressOf(&simWatchedRoutine));
+  putJump(kHostTickRoutine, addressOf(&simHostTick));
+}
+
+std::string nameOf(Key key) {
+  if (key == 0) return "-";
+  auto found = state.names.find(key);
+  if (found != state.names.end()) return found->second;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%#x", key);
+  return hex;
+}
+
+HostCall findPlayerCall() {
+  return {HostCall::Routine::kFindPlayer, {}, {0xFFFFFFFF}};
+}
+HostCall hashKeyCall(const std::string& text) {
+  return {HostCall::Routine::kHashKey, text, {}};
+}
+HostCall setClothingSlotCall(Key item, Key part, std::uint32_t slot) {
+  return {HostCall::Routine::kSetClothingSlot, {}, {kClothingDesc, item, part, slot}};
+}
+HostCall rebuildPlayerCall() {
+  return {HostCall::Routine::kRebuildPlayer, {}, {kPlayer, 0}};
+}
+
+}  // namespace wardrift::sim

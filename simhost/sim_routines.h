@@ -1,0 +1,52 @@
+// The simulated host's routines at the host's fixed addresses: each a jump
+// to a recording function here with the host routine's own argument passing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/substitute_host.h"
+#include "simhost/host_call.h"
+
+namespace wardrift::sim {
+
+// The simulated host's own places in host memory.
+inline constexpr HostAddress kPlayer = 0x900000;
+inline constexpr HostAddress kPlayerData = 0x901000;
+inline constexpr HostAddress kClothingDesc = 0x902000;
+inline constexpr HostAddress kHostTickRoutine = 0x540000;  // what the tick site calls
+inline constexpr std::uint32_t kHostTickResultBase = 0x7000;
+
+// What WatchedRoutine saw and what it leaves in the registers.
+struct WatchedRoutineRecord {
+  std::uint32_t ecxSeen;
+  std::uint32_t espSeen;
+  std::uint32_t runs;
+  Registers leaves;
+};
+
+struct SimState {
+  std::vector<HostCall> calls;       // FindPlayer, HashKey, SetClothingSlot, RebuildPlayer
+  std::map<Key, std::string> names;  // every text HashKey was given
+  bool playerPresent = true;         // what FindPlayer(-1) finds
+  std::uint32_t hostTicks = 0;       // runs of the host's own tick routine
+};
+
+SimState& simState();
+WatchedRoutineRecord& watchedRoutine();
+
+// Writes the routines' jumps at their fixed addresses.
+void installRoutines();
+
+// The name HashKey was given for `key`; "-" for 0, the key in hex if unknown.
+std::string nameOf(Key key);
+
+// Host calls as the simulated host records them.
+HostCall findPlayerCall();
+HostCall hashKeyCall(const std::string& text);
+HostCall setClothingSlotCall(Key item, Key part, std::uint32_t slot);
+HostCall rebuildPlayerCall();
+
+}  // namespace wardrift::sim
