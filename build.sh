@@ -51,6 +51,9 @@ build() {  # build PRESET
 
 stage() {  # copy the built programs into dist/
   mkdir -p dist
+  if [ -f build/windows/src/plugin/wardrift.asi ]; then
+    cp build/windows/src/plugin/wardrift.asi dist/
+  fi
 }
 
 jobs=$(nproc)
@@ -69,21 +72,41 @@ cmd_test() {
 
 cmd_demo() {
   deps
+  wine_ready
   build native
   build windows
   stage
-  local sample=examples/shopping.dat items=examples/items.txt
-  echo "== wardrift-catalogue report on $sample"
-  dist/wardrift-catalogue --items "$items" "$sample"
-  echo
-  echo "== five outfits drawn from it (seed 2026)"
-  dist/wardrift-catalogue --items "$items" --draw 5 --seed 2026 "$sample"
+  echo "== the plug-in in the simulated host, with the sample shop file"
+  (cd build/windows/simhost/demo && wine wardrift-simhost.exe)
+}
+
+version() {
+  sed -n 's/^project(wardrift VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
+cmd_dist() {
+  deps
+  build windows
+  stage
+  local zipfile="dist/wardrift-$(version).zip" files=(wardrift.asi)
+  local catalogue
+  catalogue=$(find build/windows -name wardrift-catalogue.exe -print -quit)
+  if [ -n "$catalogue" ]; then
+    cp "$catalogue" dist/
+    files+=(wardrift-catalogue.exe)
+  fi
+  sed 's/$/\r/' packaging/PLAYERS.txt >dist/Wardrift.txt  # for Windows editors
+  files+=(Wardrift.txt)
+  rm -f "$zipfile"
+  (cd dist && zip -q -X "${zipfile#dist/}" "${files[@]}")
+  echo "packed $zipfile: ${files[*]}"
 }
 
 case "${1:-}" in
   deps) deps ;;
   test) cmd_test ;;
   demo) cmd_demo ;;
+  dist) cmd_dist ;;
   *)
     sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
     exit 2

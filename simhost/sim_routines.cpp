@@ -28,39 +28,73 @@ asm(".intel_syntax noprefix\n"
     "  ret\n"
     ".att_syntax\n");
 
-namespace wardrift::sim {
-namespace {
+using wardrift::HostAddress;
+using wardrift::HostCall;
+using wardrift::Key;
+using wardrift::sim::kHostTickResultBase;
+using wardrift::sim::kPlayer;
+using wardrift::sim::simState;
 
-SimState state;
+// The routines' functions, each entered through a stub that notes ESP.
+extern "C" {
+std::uint32_t simEntryEsp;
 
-extern "C" HostAddress simFindPlayer(std::int32_t which) {
-  state.calls.push_back({HostCall::Routine::kFindPlayer, {}, {static_cast<std::uint32_t>(which)}});
-  return state.playerPresent ? kPlayer : 0;
+__attribute__((used)) HostAddress simFindPlayer(std::int32_t which) {
+  simState().entryStackResidues.insert(simEntryEsp & 15);
+  simState().calls.push_back(
+      {HostCall::Routine::kFindPlayer, {}, {static_cast<std::uint32_t>(which)}});
+  return simState().playerPresent ? kPlayer : 0;
 }
 
-extern "C" Key simHashKey(const char* text) {
-  state.calls.push_back(hashKeyCall(text));
-  Key key = SubstituteHost::keyOf(text);
-  state.names[key] = text;
+__attribute__((used)) Key simHashKey(const char* text) {
+  simState().entryStackResidues.insert(simEntryEsp & 15);
+  simState().calls.push_back(wardrift::sim::hashKeyCall(text));
+  Key key = wardrift::SubstituteHost::keyOf(text);
+  simState().names[key] = text;
   return key;
 }
 
 // thiscall: the descriptor in ECX, the routine removes its three arguments.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wattributes"
-extern "C" __attribute__((thiscall)) void simSetClothingSlot(HostAddress desc, Key item, Key part,
-                                                             std::uint32_t slot) {
-  state.calls.push_back({HostCall::Routine::kSetClothingSlot, {}, {desc, item, part, slot}});
+__attribute__((used, thiscall)) void simSetClothingSlot(HostAddress desc, Key item, Key part,
+                                                        std::uint32_t slot) {
+  simState().entryStackResidues.insert(simEntryEsp & 15);
+  simState().calls.push_back({HostCall::Routine::kSetClothingSlot, {}, {desc, item, part, slot}});
 }
 #pragma GCC diagnostic pop
 
-extern "C" void simRebuildPlayer(HostAddress player, std::uint32_t zero) {
-  state.calls.push_back({HostCall::Routine::kRebuildPlayer, {}, {player, zero}});
+__attribute__((used)) void simRebuildPlayer(HostAddress player, std::uint32_t zero) {
+  simState().entryStackResidues.insert(simEntryEsp & 15);
+  simState().calls.push_back({HostCall::Routine::kRebuildPlayer, {}, {player, zero}});
 }
 
-extern "C" std::uint32_t simHostTick() {
-  return kHostTickResultBase + ++state.hostTicks;
+std::uint32_t simHostTick() {
+  return kHostTickResultBase + ++simState().hostTicks;
 }
+
+void simFindPlayerEntry();
+void simHashKeyEntry();
+void simSetClothingSlotEntry();
+void simRebuildPlayerEntry();
+}
+
+#define SIM_ENTRY(name)         \
+  ".globl _" #name              \
+  "Entry\n"                     \
+  "_" #name                     \
+  "Entry:\n"                    \
+  "  mov [_simEntryEsp], esp\n" \
+  "  jmp _" #name "\n"
+
+asm(".intel_syntax noprefix\n"
+    ".text\n" SIM_ENTRY(simFindPlayer) SIM_ENTRY(simHashKey) SIM_ENTRY(simSetClothingSlot)
+        SIM_ENTRY(simRebuildPlayer) ".att_syntax\n");
+
+namespace wardrift::sim {
+namespace {
+
+SimState state;
 
 }  // namespace
 
@@ -72,10 +106,10 @@ WatchedRoutineRecord& watchedRoutine() {
 }
 
 void installRoutines() {
-  putJump(host::kFindPlayer, addressOf(&simFindPlayer));
-  putJump(host::kHashKey, addressOf(&simHashKey));
-  putJump(host::kSetClothingSlot, addressOf(&simSetClothingSlot));
-  putJump(host::kRebuildPlayer, addressOf(&simRebuildPlayer));
+  putJump(host::kFindPlayer, addressOf(&simFindPlayerEntry));
+  putJump(host::kHashKey, addressOf(&simHashKeyEntry));
+  putJump(host::kSetClothingSlot, addressOf(&simSetClothingSlotEntry));
+  putJump(host::kRebuildPlayer, addressOf(&simRebuildPlayerEntry));
   putJump(host::kWatchedRoutine, addressOf(&simWatchedRoutine));
   putJump(kHostTickRoutine, addressOf(&simHostTick));
 }

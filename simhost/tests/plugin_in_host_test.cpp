@@ -159,6 +159,9 @@ TEST_P(EntryAlignment, TicksReDressAndKeepTheHostRegistersStackAndTickResult) {
   EXPECT_EQ(simState().hostTicks, 90u);
   EXPECT_EQ(redresses(), 1);
   EXPECT_EQ(count(Routine::kSetClothingSlot), 8);
+  // Inside the plug-in the stack is aligned to 16 again, whatever the host
+  // left: it calls the host's routines from an aligned stack.
+  EXPECT_EQ(simState().entryStackResidues, std::set<std::uint32_t>{12});
 }
 
 INSTANTIATE_TEST_SUITE_P(EspModulo16, EntryAlignment, testing::Values(0u, 4u, 8u, 12u),
