@@ -49,8 +49,11 @@ void ticks(int count, bool ready = true) {
       std::printf("   ready tick %d: re-dress\n", readyTicks);
       printOutfit(stdout, made);
     } else if (readyTicks % 30 == 0) {
-      std::printf("   ready tick %d%s\n", readyTicks,
-                  readyTicks < 90 ? "" : ": nothing (the count is spent)");
+      if (readyTicks < 90) {
+        std::printf("   ready tick %d: %d to go\n", readyTicks, 90 - readyTicks);
+      } else {
+        std::printf("   ready tick %d: nothing, the count is spent\n", readyTicks);
+      }
     }
   }
 }

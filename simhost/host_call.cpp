@@ -69,12 +69,17 @@ namespace wardrift::sim {
 
 HostCallResult callHostCode(HostAddress code, const Registers& registers,
                             std::uint32_t entryAlignment) {
+  // A call made from within the call below would overwrite its state.
+  Harness outer = simHarness;
   simHarness.target = code;
   // The call pushes 4 bytes: ESP before it is 4 above ESP at the entry.
   simHarness.espBeforeMod16 = (entryAlignment + 4) & 15;
   simHarness.in = registers;
   simCallHostCode();
-  return {simHarness.out, simHarness.espBefore - 4, simHarness.espAfter == simHarness.espBefore};
+  HostCallResult result{simHarness.out, simHarness.espBefore - 4,
+                        simHarness.espAfter == simHarness.espBefore};
+  simHarness = outer;
+  return result;
 }
 
 }  // namespace wardrift::sim

@@ -22,6 +22,7 @@ struct HostCallResult {
 
 // Calls `code` with `registers` loaded and ESP at the entry of `code` equal
 // to `entryAlignment` modulo 16 (the host keeps only 4-byte alignment).
+// Host code may call it again from within.
 HostCallResult callHostCode(HostAddress code, const Registers& registers,
                             std::uint32_t entryAlignment = 4);
 

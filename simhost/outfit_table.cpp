@@ -7,7 +7,7 @@
 namespace wardrift::sim {
 
 void printOutfit(std::FILE* out, const std::vector<HostCall>& calls) {
-  std::fprintf(out, "    %4s  %-16s %-16s\n", "slot", "item", "part");
+  std::fprintf(out, "    %4s  %-16s %s\n", "slot", "item", "part");
   for (const HostCall& call : calls) {
     if (call.routine != HostCall::Routine::kSetClothingSlot) continue;
     std::string item = nameOf(call.args[1]);

@@ -67,6 +67,7 @@ __attribute__((used, thiscall)) void simSetClothingSlot(HostAddress desc, Key it
 __attribute__((used)) void simRebuildPlayer(HostAddress player, std::uint32_t zero) {
   simState().entryStackResidues.insert(simEntryEsp & 15);
   simState().calls.push_back({HostCall::Routine::kRebuildPlayer, {}, {player, zero}});
+  if (simState().duringRebuild) simState().duringRebuild();
 }
 
 std::uint32_t simHostTick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,8 @@ struct SimState {
   // ESP modulo 16 at the entry of every host routine called: 12 when the
   // caller keeps its stack aligned to 16, as SSE code of GCC needs.
   std::set<std::uint32_t> entryStackResidues;
+  // Run inside RebuildPlayer, when set: the host doing more on that thread.
+  std::function<void()> duringRebuild;
 };
 
 SimState& simState();

@@ -52,6 +52,12 @@ TEST_P(LoadOnBuild, ChangesOnlyTheWatchedCallAndOnSupportedBuildsTheTickSite) {
   }
   std::vector<HostAddress> changed = changedBytes();
   ASSERT_FALSE(changed.empty());
+  // The code pages keep the protection they had.
+  for (HostAddress page : {redirect, host::kTickSite}) {
+    MEMORY_BASIC_INFORMATION info;
+    ASSERT_NE(VirtualQuery(reinterpret_cast<void*>(page), &info, sizeof info), 0u);
+    EXPECT_EQ(info.Protect, static_cast<DWORD>(PAGE_EXECUTE_READ)) << std::hex << page;
+  }
   for (HostAddress a : changed) EXPECT_TRUE(allowed.count(a)) << std::hex << a;
 
   EXPECT_TRUE(insideModule(plugin_, callTargetAt(redirect)));
@@ -224,6 +230,21 @@ TEST_F(PluginInHost, EachArmingLeadsToOneReDress) {
     ticks(150);
     EXPECT_EQ(redresses(), arming);
   }
+}
+
+TEST_F(PluginInHost, AWatchedCallDuringAReDressArmsANewCount) {
+  load();
+  simState().duringRebuild = [this] {
+    simState().duringRebuild = nullptr;
+    watchedCall();
+  };
+  watchedCall();
+  ticks(90);
+  EXPECT_EQ(watchedRoutine().runs, 2u);
+  ticks(89);
+  EXPECT_EQ(redresses(), 1);
+  ticks(1);
+  EXPECT_EQ(redresses(), 2);
 }
 
 // ---- The outfits ----
