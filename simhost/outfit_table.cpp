@@ -18,7 +18,11 @@ void printOutfit(std::FILE* out, const std::vector<HostCall>& calls) {
     } else if (item == "player_torso" || item == "player_legs" || item == "foot") {
       note = "(default)";
     }
-    std::fprintf(out, "    %4u  %-16s %-16s %s\n", call.args[3], item.c_str(), part.c_str(), note);
+    if (*note != '\0') {
+      part.resize(16, ' ');
+      part += std::string(" ") + note;
+    }
+    std::fprintf(out, "    %4u  %-16s %s\n", call.args[3], item.c_str(), part.c_str());
   }
 }
 

@@ -3,10 +3,14 @@
 namespace wardrift::sim {
 
 std::string programFolder() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  return folder.substr(0, folder.rfind('\\') + 1);
+  std::string path(MAX_PATH, '\0');
+  DWORD length;
+  while ((length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+         path.size()) {
+    path.resize(path.size() * 2);
+  }
+  path.resize(length);
+  return path.substr(0, path.rfind('\\') + 1);
 }
 
 HMODULE loadPlugin() {

@@ -10,11 +10,14 @@
 
 namespace wardrift::sim {
 
-int drawOutfitsHere() {
+int drawOutfitsHere(const char* plugin) {
   HostLayout layout;
   layout.items = readItemList(programFolder() + "items.txt");
   layOutHost(layout);
-  if (loadPlugin() == nullptr) return 1;
+  if ((plugin != nullptr ? LoadLibraryA(plugin) : loadPlugin()) == nullptr) {
+    std::fprintf(stderr, "cannot load the plug-in\n");
+    return 1;
+  }
   for (int i = 0; i < 3; ++i) {
     runWatchedCall(layout.scan);
     for (int t = 0; t < 90; ++t) runTick();

@@ -6,9 +6,10 @@
 
 namespace wardrift::sim {
 
-// In this process: loads the plug-in, makes three re-dresses and prints
-// each SetClothingSlot as "slot item part", one a line. The exit status.
-int drawOutfitsHere();
+// In this process: loads the plug-in (`plugin`, or the one beside this
+// program when null), makes three re-dresses and prints each SetClothingSlot
+// as "slot item part", one a line. The exit status.
+int drawOutfitsHere(const char* plugin);
 
 // Runs this program with --draw-outfits and returns what it printed.
 std::string outfitsDrawnByAnotherProcess();
