@@ -10,8 +10,9 @@
 namespace wardrift {
 namespace {
 
+// The handler on the tick event: the countdown's logic on the real host.
 void onTick() noexcept {
-  onTick(realHost(), outfitRandom());
+  wardrift::onTick(realHost(), outfitRandom());
 }
 
 // Runs under the loader lock: starts no thread, loads nothing, waits for
