@@ -21,7 +21,8 @@ inline constexpr HostAddress kClothingDesc = 0x902000;
 inline constexpr HostAddress kHostTickRoutine = 0x540000;  // what the tick site calls
 inline constexpr std::uint32_t kHostTickResultBase = 0x7000;
 
-// What WatchedRoutine saw and what it leaves in the registers.
+// What WatchedRoutine saw and what it leaves in the registers: all of them,
+// callee-saved ones too, so host code reaches it only through callHostCode.
 struct WatchedRoutineRecord {
   std::uint32_t ecxSeen;
   std::uint32_t espSeen;

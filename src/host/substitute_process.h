@@ -34,8 +34,8 @@ class SubstituteProcess final : public HostProcess {
   std::optional<std::uint32_t> runCallAt(HostAddress site);
 
   HostAddress difference = 0;
-  // Routines by address; calling an address without one is a test failure
-  // that the calls record shows: it returns 0 and is noted in `strayCalls`.
+  // Routines by address. A call of an address without one returns 0 and is
+  // noted in `strayCalls`.
   std::map<HostAddress, std::function<std::uint32_t()>> routines;
   std::vector<HostAddress> strayCalls;
   std::vector<Write> writes;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "host/host_addresses.h"
@@ -135,6 +136,19 @@ TEST_F(StartUp, OnAnotherBuildAWatchedCallArmsACountThatNeverRunsDown) {
   EXPECT_EQ(RedressCountdown, kRedressTicks);
   EXPECT_EQ(hostTicks, 200u);
   EXPECT_TRUE(host.calls.empty());
+}
+
+TickEvent& tickEventOutOfMemory() {
+  throw std::bad_alloc();
+}
+
+TEST_F(StartUp, AnAllocationFailureOfTheTickEventStaysInsideAndTheRedirectStands) {
+  HostAddress watched = host::kScanRegion + 0x100;
+  putCall(host, watched, host::kWatchedRoutine);
+  startUp(host, {process, &tickEventOutOfMemory}, kOnWatchedRoutine, &tickHandler);
+  ASSERT_EQ(process.writes.size(), 2u);
+  EXPECT_EQ(process.runCallAt(watched), kWatchedResult);
+  EXPECT_EQ(RedressCountdown, kRedressTicks);
 }
 
 }  // namespace
