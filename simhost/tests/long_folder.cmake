@@ -56,7 +56,7 @@ expect_only_defaults("${output}" "a folder of 243 characters")
 
 # The program's path passes 260 characters inside the folder name that
 # follows `outer`; a path cut at 259 would end in `outer`, beside a shop file.
-folder_of_length("${WORKDIR}/cut" 100 outer)
+folder_of_length("${WORKDIR}/cut" 180 outer)
 folder_of_length("${outer}" 350 inner)
 draw_outfits("${inner}" "${outer}" output)
 expect_only_defaults("${output}" "a program path over 260 characters")
