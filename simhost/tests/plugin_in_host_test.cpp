@@ -2,6 +2,10 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+
+#include <tlhelp32.h>
+#include <windows.h>
 
 #include "simhost/host_call.h"
 #include "simhost/tests/outfit_draws.h"
@@ -309,6 +313,41 @@ TEST_F(PluginInHost, TwoHostProcessesDrawDifferentOutfits) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 3 * 8);
   EXPECT_NE(first, second);
+}
+
+// ---- Loading under the loader lock ----
+
+// The threads of this process and the modules loaded into it.
+std::pair<int, std::set<std::string>> threadsAndModules() {
+  int threads = 0;
+  std::set<std::string> modules;
+  DWORD self = GetCurrentProcessId();
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD | TH32CS_SNAPMODULE, self);
+  if (snapshot == INVALID_HANDLE_VALUE) return {-1, {}};
+  THREADENTRY32 thread{};
+  thread.dwSize = sizeof thread;
+  for (BOOL more = Thread32First(snapshot, &thread); more; more = Thread32Next(snapshot, &thread)) {
+    threads += thread.th32OwnerProcessID == self;
+  }
+  MODULEENTRY32 module{};
+  module.dwSize = sizeof module;
+  for (BOOL more = Module32First(snapshot, &module); more; more = Module32Next(snapshot, &module)) {
+    modules.insert(module.szModule);
+  }
+  CloseHandle(snapshot);
+  return {threads, modules};
+}
+
+TEST_F(PluginInHost, LoadingStartsNoThreadAndLoadsNoOtherModule) {
+  // The start-up runs under the loader lock: a thread it started or a library
+  // it loaded there could deadlock the host.
+  auto [threadsBefore, modulesBefore] = threadsAndModules();
+  ASSERT_GT(threadsBefore, 0);
+  load();
+  auto [threadsAfter, modulesAfter] = threadsAndModules();
+  EXPECT_EQ(threadsAfter, threadsBefore);
+  modulesBefore.insert("wardrift.asi");
+  EXPECT_EQ(modulesAfter, modulesBefore);
 }
 
 // ---- Unloading ----
