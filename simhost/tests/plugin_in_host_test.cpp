@@ -4,8 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include "simhost/host_call.h"
 #include "simhost/tests/outfit_draws.h"
