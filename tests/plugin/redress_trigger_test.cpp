@@ -7,6 +7,7 @@
 
 #include "host/substitute_host.h"
 #include "plugin/redress_countdown.h"
+#include "support/default_dressing.h"
 
 namespace wardrift {
 namespace {
@@ -99,26 +100,9 @@ TEST_F(RedressTrigger, ANotReadyTickAsksOnlyFindPlayer) {
 TEST_F(RedressTrigger, WithoutAShopFileAReDressSetsTheDefaultsInTableOrderAndRebuilds) {
   RedressCountdown = 1;
   tick();
-  using S = SubstituteHost;
-  std::vector<HostCall> expected{
-      S::findPlayerCall(),  // the readiness test
-      S::findPlayerCall(),  // the re-dress
-      S::hashKeyCall("player_torso"),
-      S::hashKeyCall("torso"),
-      S::setClothingSlotCall(S::keyOf("player_torso"), S::keyOf("torso"), 0),
-      S::hashKeyCall("player_legs"),
-      S::hashKeyCall("legs"),
-      S::setClothingSlotCall(S::keyOf("player_legs"), S::keyOf("legs"), 2),
-      S::hashKeyCall("foot"),
-      S::hashKeyCall("feet"),
-      S::setClothingSlotCall(S::keyOf("foot"), S::keyOf("feet"), 3),
-      S::setClothingSlotCall(0, 0, 13),
-      S::setClothingSlotCall(0, 0, 14),
-      S::setClothingSlotCall(0, 0, 15),
-      S::setClothingSlotCall(0, 0, 16),
-      S::setClothingSlotCall(0, 0, 17),
-      S::rebuildPlayerCall(),
-  };
+  std::vector<HostCall> expected{SubstituteHost::findPlayerCall(),   // the readiness test
+                                 SubstituteHost::findPlayerCall()};  // the re-dress
+  for (const HostCall& call : testing_support::defaultDressingCalls()) expected.push_back(call);
   EXPECT_EQ(host.calls, expected);
 }
 

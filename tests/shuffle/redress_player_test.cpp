@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "support/catalogue_builder.h"
+#include "support/default_dressing.h"
 
 namespace wardrift {
 namespace {
@@ -65,25 +66,8 @@ class Redress : public testing::Test {
 
 TEST_F(Redress, WithoutAShopFileSetsTheDefaultsInTableOrderAndRebuilds) {
   redressPlayer(host, random);
-  using H = SubstituteHost;
-  std::vector<HostCall> expected{
-      H::findPlayerCall(),
-      H::hashKeyCall("player_torso"),
-      H::hashKeyCall("torso"),
-      H::setClothingSlotCall(keyOf("player_torso"), keyOf("torso"), 0),
-      H::hashKeyCall("player_legs"),
-      H::hashKeyCall("legs"),
-      H::setClothingSlotCall(keyOf("player_legs"), keyOf("legs"), 2),
-      H::hashKeyCall("foot"),
-      H::hashKeyCall("feet"),
-      H::setClothingSlotCall(keyOf("foot"), keyOf("feet"), 3),
-      H::setClothingSlotCall(0, 0, 13),
-      H::setClothingSlotCall(0, 0, 14),
-      H::setClothingSlotCall(0, 0, 15),
-      H::setClothingSlotCall(0, 0, 16),
-      H::setClothingSlotCall(0, 0, 17),
-      H::rebuildPlayerCall(),
-  };
+  std::vector<HostCall> expected{SubstituteHost::findPlayerCall()};
+  for (const HostCall& call : testing_support::defaultDressingCalls()) expected.push_back(call);
   EXPECT_EQ(host.calls, expected);
 }
 
