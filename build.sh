@@ -53,6 +53,11 @@ build() {  # build PRESET
 
 stage() {  # copy the built programs into dist/
   mkdir -p dist
+  cp build/native/tools/catalogue/wardrift-catalogue dist/
+  cp build/windows/tools/catalogue/wardrift-catalogue.exe dist/
+  cp build/native/tools/doctor/wardrift-doctor dist/
+  cp build/windows/tools/doctor/wardrift-doctor.exe dist/
+  cp build/windows/src/plugin/wardrift.asi dist/
 }
 
 jobs=$(nproc)
@@ -89,21 +94,36 @@ cmd_test() {
 
 cmd_demo() {
   deps
+  wine_ready
   build native
   build windows
   stage
-  local sample=examples/shopping.dat items=examples/items.txt
-  echo "== wardrift-catalogue report on $sample"
-  dist/wardrift-catalogue --items "$items" "$sample"
-  echo
-  echo "== five outfits drawn from it (seed 2026)"
-  dist/wardrift-catalogue --items "$items" --draw 5 --seed 2026 "$sample"
+  echo "== the plug-in in the simulated host, with the sample shop file"
+  (cd build/windows/simhost/demo && wine wardrift-simhost.exe)
+}
+
+version() {
+  sed -n 's/^project(wardrift VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
+cmd_dist() {
+  deps
+  build native
+  build windows
+  stage
+  local zipfile="wardrift-$(version).zip"
+  local files=(wardrift.asi wardrift-catalogue.exe wardrift-doctor.exe Wardrift.txt)
+  sed 's/$/\r/' packaging/PLAYERS.txt >dist/Wardrift.txt  # for Windows editors
+  rm -f "dist/$zipfile"
+  (cd dist && zip -q -X "$zipfile" "${files[@]}")
+  echo "packed dist/$zipfile: ${files[*]}"
 }
 
 case "${1:-}" in
   deps) deps ;;
   test) cmd_test ;;
   demo) cmd_demo ;;
+  dist) cmd_dist ;;
   fuzz) deps; run_fuzz "${2:-600}" ;;
   bench) deps; cmd_bench ;;
   *)

@@ -64,6 +64,7 @@ bool LinePieceReader::next() {
     if (b == '\n') break;
   }
   piece_[length_] = '\0';
+  endsLine_ = length_ > 0 && piece_[length_ - 1] == '\n';
   // A read error ends the text; a piece it interrupted is not used.
   if (over_ && source_.failed()) return false;
   return length_ > 0;

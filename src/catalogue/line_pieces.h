@@ -25,8 +25,9 @@ class LinePieceReader {
   // its own; its text ends at the first one.
   char* piece() { return piece_.data(); }
   std::size_t pieceLength() const { return length_; }
-  // Whether the piece ends a line (its last byte is LF).
-  bool endsLine() const { return length_ > 0 && piece_[length_ - 1] == '\n'; }
+  // Whether the piece ends a line (its last byte was LF). Kept from the read:
+  // a tokenizer may overwrite that LF in piece().
+  bool endsLine() const { return endsLine_; }
 
  private:
   // The next raw byte, or -1 at the end or on an error.
@@ -45,6 +46,7 @@ class LinePieceReader {
   bool over_ = false;
   std::array<char, kMaxPieceBytes + 1> piece_{};
   std::size_t length_ = 0;
+  bool endsLine_ = false;
 };
 
 }  // namespace wardrift

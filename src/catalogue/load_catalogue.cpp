@@ -57,13 +57,15 @@ void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& ho
     const char* part = tokens.next();
     const char* slotText = part == nullptr ? nullptr : tokens.next();
     if (slotText == nullptr) {
-      if (observer != nullptr) observer->entryNotTaken(line, EntryRejection::kFewerThanFourFields, first, 0);
+      if (observer != nullptr)
+        observer->entryNotTaken(line, EntryRejection::kFewerThanFourFields, first, 0);
       continue;
     }
     std::int32_t slot = readSlotNumber(slotText);
     Key itemKey = host.hashKey(first);
     if (slot < 0 || slot >= static_cast<std::int32_t>(kSlotCount)) {
-      if (observer != nullptr) observer->entryNotTaken(line, EntryRejection::kSlotOutOfRange, first, slot);
+      if (observer != nullptr)
+        observer->entryNotTaken(line, EntryRejection::kSlotOutOfRange, first, slot);
       continue;
     }
     ItemLookup lookup = verdicts.lookup(itemKey, host);
@@ -77,7 +79,8 @@ void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& ho
       continue;
     }
     catalogue[static_cast<std::uint32_t>(slot)].push_back({itemKey, host.hashKey(part)});
-    if (observer != nullptr) observer->entryTaken(line, static_cast<std::uint32_t>(slot), first, part);
+    if (observer != nullptr)
+      observer->entryTaken(line, static_cast<std::uint32_t>(slot), first, part);
   }
 }
 

@@ -16,6 +16,8 @@ inline HostBuild identifyBuild(std::uint32_t signature) {
 }
 
 // The builds on which the tick event installs its hook.
-inline bool tickEventSupported(HostBuild build) { return build != HostBuild::kUnknown; }
+inline bool tickEventSupported(HostBuild build) {
+  return build != HostBuild::kUnknown;
+}
 
 }  // namespace wardrift

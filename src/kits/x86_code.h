@@ -12,8 +12,8 @@ inline constexpr std::uint8_t kCallOpcode = 0xE8;
 
 #pragma pack(push, 1)
 struct RelativeCall {
-  std::uint8_t opcode;        // E8
-  std::uint32_t displacement; // little-endian, from the end of the instruction
+  std::uint8_t opcode;         // E8
+  std::uint32_t displacement;  // little-endian, from the end of the instruction
 };
 #pragma pack(pop)
 static_assert(sizeof(RelativeCall) == 5);
@@ -25,7 +25,8 @@ inline RelativeCall relativeCallTo(std::uint32_t at, std::uint32_t target) {
 
 // The target of the 5 bytes at `bytes` read as a relative call placed at
 // `at` (modulo 2^32); none when they are not one.
-inline std::optional<std::uint32_t> relativeCallTarget(std::uint32_t at, const std::uint8_t* bytes) {
+inline std::optional<std::uint32_t> relativeCallTarget(std::uint32_t at,
+                                                       const std::uint8_t* bytes) {
   if (bytes[0] != kCallOpcode) return std::nullopt;
   std::uint32_t displacement;
   std::memcpy(&displacement, bytes + 1, sizeof displacement);  // x86: little-endian

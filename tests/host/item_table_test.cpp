@@ -13,6 +13,10 @@ struct LookupCase {
   ItemLookup expected;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ItemTableLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(ItemTableLookup, DecidesByTheFirstPositionBelowCountAnd560) {
@@ -26,16 +30,15 @@ TEST_P(ItemTableLookup, DecidesByTheFirstPositionBelowCountAnd560) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ItemTableLookup,
-    testing::Values(LookupCase{"CountZeroAcceptsNothing", 0, 0, 1, ItemLookup::kNotListed},
-                    LookupCase{"FlaggedWithinCount", 3, 2, 7, ItemLookup::kFlagged},
-                    LookupCase{"UnflaggedWithinCount", 3, 2, 0, ItemLookup::kNotFlagged},
-                    LookupCase{"PositionAtCountIsOutside", 2, 2, 1, ItemLookup::kNotListed},
-                    LookupCase{"LastOf560", 560, 559, 1, ItemLookup::kFlagged},
-                    LookupCase{"TopBitCountStillStopsAt560", 0x80000000u, 559, 1,
-                               ItemLookup::kFlagged},
-                    LookupCase{"AllOnesCountStillStopsAt560", 0xFFFFFFFFu, 300, 1,
-                               ItemLookup::kFlagged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        LookupCase{"CountZeroAcceptsNothing", 0, 0, 1, ItemLookup::kNotListed},
+        LookupCase{"FlaggedWithinCount", 3, 2, 7, ItemLookup::kFlagged},
+        LookupCase{"UnflaggedWithinCount", 3, 2, 0, ItemLookup::kNotFlagged},
+        LookupCase{"PositionAtCountIsOutside", 2, 2, 1, ItemLookup::kNotListed},
+        LookupCase{"LastOf560", 560, 559, 1, ItemLookup::kFlagged},
+        LookupCase{"TopBitCountStillStopsAt560", 0x80000000u, 559, 1, ItemLookup::kFlagged},
+        LookupCase{"AllOnesCountStillStopsAt560", 0xFFFFFFFFu, 300, 1, ItemLookup::kFlagged}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ItemTableLookup, TheFirstPositionHoldingTheKeyDecides) {
   SubstituteHost host;

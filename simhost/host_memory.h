@@ -1,0 +1,36 @@
+// The simulated host's memory at the host's fixed addresses: one big section
+// of this executable from 0x401000, with the program's own code above it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/host_game.h"
+
+namespace wardrift::sim {
+
+inline constexpr HostAddress kHostMemoryBegin = 0x401000;
+inline constexpr HostAddress kHostMemoryEnd = 0xAA0000;
+
+// Makes the whole of host memory writable, to lay it out.
+void openHostMemory();
+// Makes the pages of [begin, end) executable and read-only, as host code is.
+void sealCode(HostAddress begin, HostAddress end);
+
+void putBytes(HostAddress at, const std::vector<std::uint8_t>& bytes);
+void putU32(HostAddress at, std::uint32_t value);
+void putU16(HostAddress at, std::uint16_t value);
+std::uint32_t readU32(HostAddress at);
+std::vector<std::uint8_t> readBytes(HostAddress at, std::size_t size);
+
+// A 5-byte relative call (E8) or jump (E9) at `at` to `target`.
+void putCall(HostAddress at, HostAddress target);
+void putJump(HostAddress at, HostAddress target);
+
+// The address of a function of this program, as host code would call it.
+template <typename Fn>
+HostAddress addressOf(Fn* function) {
+  return reinterpret_cast<HostAddress>(function);
+}
+
+}  // namespace wardrift::sim

@@ -1,0 +1,38 @@
+# The plug-in DLL exports nothing, imports only system DLLs of Windows and
+# carries its version information. Run with -DDLL=... -DOBJDUMP=...
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "objdump failed on ${DLL}")
+endif()
+
+# An export table, if there is one, must name nothing.
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n[ \t]+\\[[^\n]*" named "${headers}")
+if(named)
+  message(FATAL_ERROR "the DLL exports names:\n${named}")
+endif()
+string(REGEX MATCH "Export Address Table -- Ordinal Base[^\n]*\n[ \t]+\\[[^\n]*" exported "${headers}")
+if(exported)
+  message(FATAL_ERROR "the DLL exports functions:\n${exported}")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+  message(FATAL_ERROR "no import table found")
+endif()
+set(system_dlls kernel32.dll msvcrt.dll user32.dll advapi32.dll)
+foreach(line IN LISTS imports)
+  string(REPLACE "DLL Name: " "" name "${line}")
+  string(STRIP "${name}" name)
+  string(TOLOWER "${name}" lower)
+  if(NOT lower IN_LIST system_dlls)
+    message(FATAL_ERROR "the DLL imports ${name}, which is no system DLL of Windows")
+  endif()
+  message(STATUS "imports ${name}")
+endforeach()
+
+file(STRINGS ${DLL} product ENCODING UTF-16LE REGEX "Wardrift")
+if(NOT product)
+  message(FATAL_ERROR "no version information naming Wardrift")
+endif()
+message(STATUS "exports nothing; version information present")

@@ -1,0 +1,17 @@
+// Outfits drawn in a process of their own: a fresh load of the plug-in, a
+// fresh seed.
+#pragma once
+
+#include <string>
+
+namespace wardrift::sim {
+
+// In this process: loads the plug-in (`plugin`, or the one beside this
+// program when null), makes three re-dresses and prints each SetClothingSlot
+// as "slot item part", one a line. The exit status.
+int drawOutfitsHere(const char* plugin);
+
+// Runs this program with --draw-outfits and returns what it printed.
+std::string outfitsDrawnByAnotherProcess();
+
+}  // namespace wardrift::sim

@@ -1,0 +1,89 @@
+#include "host/real_host_game.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "host/host_addresses.h"
+
+namespace wardrift {
+namespace {
+
+template <typename T>
+T readField(HostAddress address) {
+  T value;
+  std::memcpy(&value, reinterpret_cast<const void*>(address), sizeof value);
+  return value;
+}
+
+// Each routine with the host's own argument passing.
+using FindPlayerFn = HostAddress(__attribute__((cdecl)) *)(std::int32_t);
+using HashKeyFn = Key(__attribute__((cdecl)) *)(const char*);
+// GCC applies thiscall to a plain function type too (ECX, routine removes the
+// stack arguments), but warns that it is not a member.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattributes"
+using SetClothingSlotFn = void(__attribute__((thiscall)) *)(HostAddress clothingDesc, Key item,
+                                                            Key part, std::uint32_t slot);
+#pragma GCC diagnostic pop
+using RebuildPlayerFn = void(__attribute__((cdecl)) *)(HostAddress player, std::uint32_t zero);
+
+template <typename Fn>
+Fn routineAt(HostAddress address) {
+  return reinterpret_cast<Fn>(address);
+}
+
+class RealHostGame final : public HostGame {
+ public:
+  HostAddress findPlayer(std::int32_t which) override {
+    return routineAt<FindPlayerFn>(host::kFindPlayer)(which);
+  }
+  std::uint16_t kindIndex(HostAddress player) override {
+    return readField<std::uint16_t>(player + host::kKindIndexOffset);
+  }
+  HostAddress playerData(HostAddress player) override {
+    return readField<HostAddress>(player + host::kPlayerDataOffset);
+  }
+  HostAddress clothingDesc(HostAddress data) override {
+    return readField<HostAddress>(data + host::kClothingDescOffset);
+  }
+  Key hashKey(const char* text) override { return routineAt<HashKeyFn>(host::kHashKey)(text); }
+  void setClothingSlot(HostAddress desc, Key itemKey, Key partKey, std::uint32_t slot) override {
+    routineAt<SetClothingSlotFn>(host::kSetClothingSlot)(desc, itemKey, partKey, slot);
+  }
+  void rebuildPlayer(HostAddress player, std::uint32_t zero) override {
+    routineAt<RebuildPlayerFn>(host::kRebuildPlayer)(player, zero);
+  }
+  ItemLookup lookupItem(Key key) override {
+    return findInItemTable(readField<std::uint32_t>(host::kItemCount),
+                           reinterpret_cast<const Key*>(host::kItemKeys),
+                           reinterpret_cast<const std::uint8_t*>(host::kItemFlags), key);
+  }
+  void readCode(HostAddress address, std::uint8_t* out, std::size_t size) override {
+    std::memcpy(out, reinterpret_cast<const void*>(address), size);
+  }
+
+  // The whole path however long: a cut path could name another file, and the
+  // catalogue path refuses a folder too long rather than open a cut one.
+  std::string executablePath() override {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+      DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      if (length == 0) return {};
+      if (length < path.size()) {
+        path.resize(length);
+        return path;
+      }
+      path.resize(path.size() * 2);
+    }
+  }
+};
+
+}  // namespace
+
+HostGame& realHost() {
+  static RealHostGame game;
+  return game;
+}
+
+}  // namespace wardrift

@@ -1,0 +1,37 @@
+#include "host/substitute_process.h"
+
+#include <array>
+
+#include "kits/x86_code.h"
+
+namespace wardrift {
+
+void SubstituteProcess::read(HostAddress address, void* out, std::size_t size) {
+  host_.readCode(address, static_cast<std::uint8_t*>(out), size);
+}
+
+void SubstituteProcess::write(HostAddress address, const void* bytes, std::size_t size) {
+  const auto* first = static_cast<const std::uint8_t*>(bytes);
+  std::vector<std::uint8_t> written(first, first + size);
+  host_.putCode(address, written);
+  writes.push_back({address, std::move(written)});
+}
+
+std::uint32_t SubstituteProcess::callRoutine(HostAddress address) {
+  auto found = routines.find(address);
+  if (found == routines.end()) {
+    strayCalls.push_back(address);
+    return 0;
+  }
+  return found->second();
+}
+
+std::optional<std::uint32_t> SubstituteProcess::runCallAt(HostAddress site) {
+  std::array<std::uint8_t, sizeof(RelativeCall)> bytes;
+  host_.readCode(site, bytes.data(), bytes.size());
+  auto target = relativeCallTarget(site, bytes.data());
+  if (!target) return std::nullopt;
+  return callRoutine(*target);
+}
+
+}  // namespace wardrift

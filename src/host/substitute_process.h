@@ -1,0 +1,47 @@
+// The kits' view of a substitute host: its code memory, a load address
+// difference of the test's choosing, routines as functions at addresses, and
+// the host's way of running one of its call instructions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/substitute_host.h"
+#include "kits/host_process.h"
+
+namespace wardrift {
+
+class SubstituteProcess final : public HostProcess {
+ public:
+  explicit SubstituteProcess(SubstituteHost& host) : host_(host) {}
+
+  struct Write {
+    HostAddress address;
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const Write&) const = default;
+  };
+
+  HostAddress loadAddressDifference() override { return difference; }
+  void read(HostAddress address, void* out, std::size_t size) override;
+  void write(HostAddress address, const void* bytes, std::size_t size) override;
+  std::uint32_t callRoutine(HostAddress address) override;
+
+  // The host executing the instruction at `site`: when it is a 5-byte
+  // relative call, the routine it reaches runs and its result comes back.
+  std::optional<std::uint32_t> runCallAt(HostAddress site);
+
+  HostAddress difference = 0;
+  // Routines by address. A call of an address without one returns 0 and is
+  // noted in `strayCalls`.
+  std::map<HostAddress, std::function<std::uint32_t()>> routines;
+  std::vector<HostAddress> strayCalls;
+  std::vector<Write> writes;
+
+ private:
+  SubstituteHost& host_;
+};
+
+}  // namespace wardrift

@@ -1,0 +1,75 @@
+// The host process on Windows: its load address from the module handle, page
+// protection around every code write, the instruction cache flushed after it.
+#include <windows.h>
+
+#include <cstring>
+
+#include "host/host_addresses.h"
+#include "kits/windows_kits.h"
+
+namespace wardrift {
+namespace {
+
+// Gives a range of pages a protection for its lifetime and always puts the
+// protection they had back.
+class ScopedProtection {
+ public:
+  ScopedProtection(void* address, std::size_t size, DWORD protection)
+      : address_(address), size_(size) {
+    changed_ = VirtualProtect(address_, size_, protection, &old_) != 0;
+  }
+  ~ScopedProtection() {
+    DWORD ignored;
+    if (changed_) VirtualProtect(address_, size_, old_, &ignored);
+  }
+  ScopedProtection(const ScopedProtection&) = delete;
+  ScopedProtection& operator=(const ScopedProtection&) = delete;
+
+  bool changed() const { return changed_; }
+
+ private:
+  void* address_;
+  std::size_t size_;
+  DWORD old_ = 0;
+  bool changed_;
+};
+
+void* pointerTo(HostAddress address) {
+  return reinterpret_cast<void*>(address);
+}
+
+class WindowsProcess final : public HostProcess {
+ public:
+  HostAddress loadAddressDifference() override {
+    return reinterpret_cast<HostAddress>(GetModuleHandleA(nullptr)) - host::kImageBase;
+  }
+
+  void read(HostAddress address, void* out, std::size_t size) override {
+    std::memcpy(out, pointerTo(address), size);
+  }
+
+  void write(HostAddress address, const void* bytes, std::size_t size) override {
+    {
+      ScopedProtection writable(pointerTo(address), size, PAGE_EXECUTE_READWRITE);
+      if (!writable.changed()) return;
+      std::memcpy(pointerTo(address), bytes, size);
+    }
+    FlushInstructionCache(GetCurrentProcess(), pointerTo(address), size);
+  }
+
+  std::uint32_t callRoutine(HostAddress address) override { return callRoutineAt(address); }
+};
+
+}  // namespace
+
+HostProcess& hostProcess() {
+  static WindowsProcess process;
+  return process;
+}
+
+TickEvent& tickEvent() {
+  static TickEvent event(hostProcess(), tickEntryAddress());
+  return event;
+}
+
+}  // namespace wardrift

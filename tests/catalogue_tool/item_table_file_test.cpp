@@ -1,0 +1,54 @@
+#include "tools/catalogue/item_table_file.h"
+
+#include <gtest/gtest.h>
+
+namespace wardrift {
+namespace {
+
+TEST(ItemTableFile, ReadsOneNameAndFlagPerLine) {
+  std::string error;
+  auto items = parseItemTable(
+      "coat 1\r\n"              // CR LF
+      "vest 0\n"                // not flagged
+      "cape 256\n"              // would be 0 if cut to a byte
+      "  hat\t-3  \n"           // spaces and tabs around the fields, a sign
+      "boot -0\n"               // still zero
+      "caf\xe9 000000000001\n"  // bytes 0x80 to 0xFF are part of a name
+      "last 7",                 // no LF after the last line
+      error);
+  ASSERT_TRUE(items.has_value()) << error;
+  ItemTableLines expected{{"coat", 1}, {"vest", 0},    {"cape", 1}, {"hat", 1},
+                          {"boot", 0}, {"caf\xe9", 1}, {"last", 1}};
+  EXPECT_EQ(*items, expected);
+}
+
+TEST(ItemTableFile, OfNoBytesHasNoPositions) {
+  std::string error;
+  auto items = parseItemTable("", error);
+  ASSERT_TRUE(items.has_value());
+  EXPECT_TRUE(items->empty());
+}
+
+TEST(ItemTableFile, RejectsALineThatIsNotNameAndFlag) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"coat 1\nvest\n", "line 2: no FLAG after the name"},
+      {"coat 1\r\n\r\nvest 1\r\n", "line 2: empty, expected NAME FLAG"},
+      {"coat 1 2\n", "line 1: more than NAME FLAG"},
+      {"coat yes\n", "line 1: FLAG 'yes' is not an integer"},
+      {"coat 1x\n", "line 1: FLAG '1x' is not an integer"},
+      {"coat -\n", "line 1: FLAG '-' is not an integer"},
+      {"coat 0x1\n", "line 1: FLAG '0x1' is not an integer"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseItemTable(c.text, error).has_value()) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace wardrift

@@ -1,0 +1,78 @@
+#include "tools/catalogue/report.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "catalogue/byte_source.h"
+#include "tools/catalogue/item_table_file.h"
+
+namespace wardrift {
+namespace {
+
+using testing::HasSubstr;
+
+struct ReadShop {
+  OfflineHost host;
+  ClothesCatalogue catalogue;
+  ReadingLog log;
+  std::optional<ItemTableSummary> table;
+
+  explicit ReadShop(const char* text, std::optional<ItemTableLines> items = {}) {
+    if (items) {
+      table = ItemTableSummary{items->size(), static_cast<std::uint32_t>(items->size())};
+      host.useItemTable(std::move(*items), table->itemCount);
+    }
+    MemoryByteSource source({reinterpret_cast<const std::uint8_t*>(text), std::strlen(text)});
+    readCatalogue(source, catalogue, host, &log);
+  }
+
+  std::string report() { return formatReport(log, catalogue, host, table); }
+};
+
+TEST(Report, SaysWhenTheClothesSectionNeverBegins) {
+  ReadShop shop("section Clothes\nsection prices\ncoat x c 0\n");
+  EXPECT_THAT(shop.report(), HasSubstr("clothes section: not found"));
+}
+
+TEST(Report, SaysWhenTheClothesSectionHasNoEndLine) {
+  ReadShop shop("section prices\nsection Clothes\ncoat x c 0\n");
+  EXPECT_THAT(shop.report(),
+              HasSubstr("clothes section: begins at line 2, no end line: read to the end"));
+}
+
+TEST(Report, SaysEveryItemCountsAsFlaggedWithoutATable) {
+  ReadShop shop("");
+  EXPECT_THAT(shop.report(), HasSubstr("item table: none given, every item counts as flagged"));
+}
+
+TEST(Report, NumbersTheLinesOfTheFileWhateverTheirLastToken) {
+  // Each of these lines ends right after a token: the count must not rely on
+  // the LF that the tokenizer overwrites.
+  ReadShop shop(
+      "section prices\r\nsection Clothes\r\ncoat x c 0\r\n\r\n# a comment\r\nvest x v\r\n"
+      "cape x p 2\r\nend\r\n");
+  ASSERT_EQ(shop.log.taken.size(), 2u);
+  EXPECT_EQ(shop.log.clothesBegin, 2u);
+  EXPECT_EQ(shop.log.taken[0].line, 3u);
+  ASSERT_EQ(shop.log.notTaken.size(), 1u);
+  EXPECT_EQ(shop.log.notTaken[0].line, 6u);
+  EXPECT_EQ(shop.log.taken[1].line, 7u);
+  EXPECT_EQ(shop.log.clothesEnd, 8u);
+}
+
+TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
+  ItemTableLines items;
+  for (int i = 0; i < 600; ++i) items.emplace_back("item" + std::to_string(i), 1);
+  ReadShop shop("section prices\nsection Clothes\nitem559 x p 0\nitem560 x p 0\n",
+                std::move(items));
+  std::string report = shop.report();
+  EXPECT_THAT(report,
+              HasSubstr("item table: 600 lines, itemCount 600; lookups search the first 560"));
+  EXPECT_THAT(report, HasSubstr("line 3: slot 0, item item559, part p\n"));
+  EXPECT_THAT(report, HasSubstr("line 4: item item560 is not in the item table (slot 0)\n"));
+}
+
+}  // namespace
+}  // namespace wardrift

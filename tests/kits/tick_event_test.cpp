@@ -1,0 +1,155 @@
+#include "kits/tick_event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/host_addresses.h"
+#include "host/substitute_process.h"
+#include "kits/x86_code.h"
+
+namespace wardrift {
+namespace {
+
+constexpr HostAddress kHostTickRoutine = 0x540000;
+constexpr HostAddress kEntry = 0x70001000;  // where the hook's entry would be
+
+std::vector<std::uint8_t> bytesOf(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+std::vector<std::uint8_t> callBytes(HostAddress at, HostAddress target) {
+  RelativeCall call = relativeCallTo(at, target);
+  std::vector<std::uint8_t> bytes{call.opcode};
+  for (std::uint8_t b : bytesOf(call.displacement)) bytes.push_back(b);
+  return bytes;
+}
+
+// A host whose tick site calls its own tick routine, which counts and
+// returns 0x1234 plus the count; the event's entry runs the event.
+class TickEventTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setSignature(host::kBuild1001Signature);
+    host.putCode(host::kTickSite, callBytes(host::kTickSite, kHostTickRoutine));
+    process.routines[kHostTickRoutine] = [this] {
+      log += "host ";
+      return 0x1234 + ++hostTicks;
+    };
+    process.routines[kEntry] = [this] { return event.run(); };
+  }
+
+  void setSignature(std::uint32_t signature) {
+    host.putCode(host::kBuildSignatureAddress + process.difference, bytesOf(signature));
+  }
+
+  std::vector<std::uint8_t> tickSiteBytes(HostAddress site = host::kTickSite) {
+    std::vector<std::uint8_t> bytes(5);
+    host.readCode(site, bytes.data(), bytes.size());
+    return bytes;
+  }
+
+  SubstituteHost host;
+  SubstituteProcess process{host};
+  TickEvent event{process, kEntry};
+  std::string log;
+  std::uint32_t hostTicks = 0;
+};
+
+struct BuildCase {
+  const char* name;
+  std::uint32_t signature;
+  bool installs;
+};
+
+class TickEventOnBuild : public TickEventTest, public testing::WithParamInterface<BuildCase> {};
+
+TEST_P(TickEventOnBuild, InstallsItsHookOnlyOnBuilds1001And1002) {
+  setSignature(GetParam().signature);
+  event.addAfter([] {});
+  EXPECT_EQ(event.installed(), GetParam().installs);
+  EXPECT_EQ(tickSiteBytes() == callBytes(host::kTickSite, kEntry), GetParam().installs);
+  EXPECT_EQ(process.writes.size(), GetParam().installs ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TickEventOnBuild,
+                         testing::Values(BuildCase{"Build1001", host::kBuild1001Signature, true},
+                                         BuildCase{"Build1002", host::kBuild1002Signature, true},
+                                         BuildCase{"Zero", 0, false},
+                                         BuildCase{"OneBitOff", host::kBuild1001Signature ^ 1,
+                                                   false}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(TickEventTest, InstallsNothingWhenTheTickSiteIsNotARelativeCall) {
+  std::vector<std::uint8_t> notACall{0xFF, 0x15, 0x00, 0x10, 0x40};  // call [0x401000...]
+  host.putCode(host::kTickSite, notACall);
+  event.addAfter([] {});
+  EXPECT_FALSE(event.installed());
+  EXPECT_TRUE(process.writes.empty());
+  EXPECT_EQ(tickSiteBytes(), notACall);
+}
+
+TEST_F(TickEventTest, RunsBeforeHandlersTheHostRoutineAndAfterHandlersInOrder) {
+  event.addAfter([this] { log += "after1 "; });
+  event.addBefore([this] { log += "before1 "; });
+  event.addAfter([this] { log += "after2 "; });
+  event.addBefore([this] { log += "before2 "; });
+  EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
+  EXPECT_EQ(log, "before1 before2 host after1 after2 ");
+  EXPECT_EQ(hostTicks, 1u);
+}
+
+TEST_F(TickEventTest, AHandlerThatThrowsStopsNeitherTheHostRoutineNorTheOtherHandlers) {
+  event.addAfter([] { throw 1; });
+  event.addAfter([this] { log += "after "; });
+  EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
+  EXPECT_EQ(log, "host after ");
+}
+
+TEST_F(TickEventTest, ReadsTheBuildAndTheSiteOnlyAtItsFirstRegistration) {
+  event.addAfter([] {});
+  setSignature(0);  // would forbid the hook, but is not read again
+  event.addAfter([] {});
+  EXPECT_TRUE(event.installed());
+  EXPECT_EQ(process.writes.size(), 1u);
+}
+
+TEST_F(TickEventTest, AddsTheLoadAddressDifferenceToTheSignatureAndTheSite) {
+  process.difference = 0x20000;
+  setSignature(host::kBuild1002Signature);
+  HostAddress site = host::kTickSite + process.difference;
+  host.putCode(site, callBytes(site, kHostTickRoutine));
+  event.addAfter([] {});
+  EXPECT_EQ(tickSiteBytes(site), callBytes(site, kEntry));
+  EXPECT_EQ(process.runCallAt(site), 0x1235u);
+}
+
+TEST_F(TickEventTest, PutsTheHostBytesBackAtRestoreAndOnlyOnce) {
+  std::vector<std::uint8_t> original = tickSiteBytes();
+  event.addAfter([] {});
+  event.restore();
+  EXPECT_EQ(tickSiteBytes(), original);
+  event.restore();
+  EXPECT_EQ(process.writes.size(), 2u);
+  EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
+  EXPECT_EQ(log, "host ");
+}
+
+TEST(TickEventTeardown, PutsTheHostBytesBackWhenTheEventIsDestroyed) {
+  SubstituteHost host;
+  SubstituteProcess process(host);
+  host.putCode(host::kBuildSignatureAddress, bytesOf(host::kBuild1001Signature));
+  std::vector<std::uint8_t> original = callBytes(host::kTickSite, kHostTickRoutine);
+  host.putCode(host::kTickSite, original);
+  {
+    TickEvent event(process, kEntry);
+    event.addAfter([] {});
+  }
+  std::vector<std::uint8_t> now(5);
+  host.readCode(host::kTickSite, now.data(), now.size());
+  EXPECT_EQ(now, original);
+}
+
+}  // namespace
+}  // namespace wardrift

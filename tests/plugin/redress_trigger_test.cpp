@@ -1,0 +1,110 @@
+#include "plugin/redress_trigger.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "host/substitute_host.h"
+#include "plugin/redress_countdown.h"
+#include "support/default_dressing.h"
+
+namespace wardrift {
+namespace {
+
+using Routine = HostCall::Routine;
+
+class RedressTrigger : public testing::Test {
+ protected:
+  void SetUp() override { RedressCountdown = -1; }
+  void TearDown() override { RedressCountdown = -1; }
+
+  void tick(int times = 1) {
+    for (int i = 0; i < times; ++i) onTick(host, random);
+  }
+
+  int redresses() const {
+    int count = 0;
+    for (const HostCall& call : host.calls) count += call.routine == Routine::kRebuildPlayer;
+    return count;
+  }
+
+  SubstituteHost host;
+  OutfitRandom random{[] { return 2026u; }};
+};
+
+TEST_F(RedressTrigger, TicksBeforeAnyWatchedCallCallNoHostRoutine) {
+  tick(200);
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(RedressCountdown, -1);
+}
+
+TEST_F(RedressTrigger, ReDressesOnceOnThe90thReadyTickAndThenIdles) {
+  armRedressCountdown();
+  tick(89);
+  EXPECT_EQ(redresses(), 0);
+  EXPECT_EQ(RedressCountdown, 1);
+  tick();
+  EXPECT_EQ(redresses(), 1);
+  EXPECT_EQ(RedressCountdown, 0);
+  host.calls.clear();
+  tick(100);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(RedressTrigger, AWatchedCallAfter89ReadyTicksRestartsTheCountAt90) {
+  armRedressCountdown();
+  tick(89);
+  armRedressCountdown();
+  tick(89);
+  EXPECT_EQ(redresses(), 0);
+  tick();
+  EXPECT_EQ(redresses(), 1);
+}
+
+struct NotReadyCase {
+  const char* name;
+  std::function<void(SubstituteHost&)> spoil;
+};
+
+class NotReadyTick : public RedressTrigger, public testing::WithParamInterface<NotReadyCase> {};
+
+TEST_P(NotReadyTick, IsSkippedWithoutResettingTheCount) {
+  armRedressCountdown();
+  tick(50);
+  GetParam().spoil(host);
+  tick(30);
+  EXPECT_EQ(RedressCountdown, 40);
+  host = SubstituteHost{};
+  tick(39);
+  EXPECT_EQ(redresses(), 0);
+  tick();
+  EXPECT_EQ(redresses(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotReadyTick,
+    testing::Values(
+        NotReadyCase{"NoPlayer", [](SubstituteHost& h) { h.playerPresent = false; }},
+        NotReadyCase{"KindIndexNotZero", [](SubstituteHost& h) { h.playerKindIndex = 1; }},
+        NotReadyCase{"NoPlayerData", [](SubstituteHost& h) { h.playerDataPointer = 0; }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(RedressTrigger, ANotReadyTickAsksOnlyFindPlayer) {
+  armRedressCountdown();
+  host.playerPresent = false;
+  tick();
+  EXPECT_EQ(host.calls, std::vector<HostCall>{SubstituteHost::findPlayerCall()});
+}
+
+TEST_F(RedressTrigger, WithoutAShopFileAReDressSetsTheDefaultsInTableOrderAndRebuilds) {
+  RedressCountdown = 1;
+  tick();
+  std::vector<HostCall> expected{SubstituteHost::findPlayerCall(),   // the readiness test
+                                 SubstituteHost::findPlayerCall()};  // the re-dress
+  for (const HostCall& call : testing_support::defaultDressingCalls()) expected.push_back(call);
+  EXPECT_EQ(host.calls, expected);
+}
+
+}  // namespace
+}  // namespace wardrift

@@ -1,0 +1,72 @@
+#include "shuffle/outfit_random.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace wardrift {
+namespace {
+
+std::atomic<int> seedsDrawn{0};
+
+std::uint32_t countedSeed() {
+  ++seedsDrawn;
+  return 77;
+}
+
+std::uint32_t failingOnceSeed() {
+  if (seedsDrawn++ == 0) throw std::runtime_error("no entropy");
+  return 78;
+}
+
+std::uint32_t slowSeed() {
+  ++seedsDrawn;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 79;
+}
+
+TEST(OutfitRandom, IsCreatedOnceAndGoesOnWhereItLeftOff) {
+  seedsDrawn = 0;
+  OutfitRandom random(countedSeed);
+  EXPECT_EQ(seedsDrawn, 0);  // nothing is seeded before the first use
+  std::mt19937 reference(77u);
+  std::uint32_t first = random.engine()();
+  std::uint32_t second = random.engine()();
+  EXPECT_EQ(first, reference());
+  EXPECT_EQ(second, reference());
+  EXPECT_EQ(seedsDrawn, 1);
+}
+
+TEST(OutfitRandom, TriesTheWholeCreationAgainAfterAFailedOne) {
+  seedsDrawn = 0;
+  OutfitRandom random(failingOnceSeed);
+  EXPECT_THROW(random.engine(), std::runtime_error);
+  std::mt19937 reference(78u);
+  EXPECT_EQ(random.engine()(), reference());
+  EXPECT_EQ(seedsDrawn, 2);
+}
+
+TEST(OutfitRandom, ThreadsAskingTogetherShareOneCreation) {
+  seedsDrawn = 0;
+  OutfitRandom random(slowSeed);
+  std::vector<std::thread> threads;
+  std::vector<std::mt19937*> seen(8);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    threads.emplace_back([&, i] { seen[i] = &random.engine(); });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(seedsDrawn, 1);
+  for (auto* engine : seen) EXPECT_EQ(engine, seen[0]);
+}
+
+TEST(OutfitRandom, TheProcessEngineIsOneInstance) {
+  EXPECT_EQ(&outfitRandom(), &outfitRandom());
+  EXPECT_EQ(&outfitRandom().engine(), &outfitRandom().engine());
+}
+
+}  // namespace
+}  // namespace wardrift

@@ -1,0 +1,38 @@
+// The command line of wardrift-catalogue, read into options or one error line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace wardrift {
+
+enum class ToolForm { kReport, kPicks, kDraw, kHelp };
+
+struct ToolOptions {
+  ToolForm form = ToolForm::kReport;
+  std::string file;
+  std::optional<std::string> itemTable;
+  std::optional<std::uint32_t> itemCount;
+  std::uint32_t drawCount = 0;
+  std::uint32_t seed = 0;
+
+  bool operator==(const ToolOptions&) const = default;
+};
+
+struct ArgumentError {
+  std::string message;
+};
+
+// Reads the arguments that follow the program name.
+std::variant<ToolOptions, ArgumentError> parseArguments(const std::vector<std::string>& args);
+
+// A decimal number of 0 to 2^32 - 1: digits only, no sign, no spaces.
+std::optional<std::uint32_t> parseUnsigned32(std::string_view text);
+
+extern const char* const kUsage;
+
+}  // namespace wardrift

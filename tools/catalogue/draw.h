@@ -1,0 +1,18 @@
+// Outfits drawn from a catalogue exactly as a re-dress draws them.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "catalogue/clothes_catalogue.h"
+#include "tools/common/offline_host.h"
+
+namespace wardrift {
+
+// One re-dress: for each shuffled slot in table order, "item/part" of the
+// drawn entry, the default's names, or "-" for no pick; tab-separated, with
+// a final LF. Advances `engine` as the re-dress would.
+std::string drawOutfit(const ClothesCatalogue& catalogue, const OfflineHost& host,
+                       std::mt19937& engine);
+
+}  // namespace wardrift

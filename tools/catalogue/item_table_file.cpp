@@ -1,0 +1,64 @@
+#include "tools/catalogue/item_table_file.h"
+
+namespace wardrift {
+namespace {
+
+bool isFieldSeparator(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t pos = 0;
+  while (true) {
+    while (pos < line.size() && isFieldSeparator(line[pos])) ++pos;
+    if (pos == line.size()) return fields;
+    std::size_t end = pos;
+    while (end < line.size() && !isFieldSeparator(line[end])) ++end;
+    fields.push_back(line.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
+// 0 or 1 for a decimal integer, none for anything else. Read digit by digit,
+// so that a flag of any size counts (256 must not wrap to 0).
+std::optional<std::uint8_t> flagOf(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::uint8_t flag = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (c != '0') flag = 1;
+  }
+  return flag;
+}
+
+}  // namespace
+
+std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string& error) {
+  ItemTableLines items;
+  for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
+    std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    std::vector<std::string_view> fields = fieldsOf(line);
+    std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (fields.size() != 2) {
+      error = where + (fields.empty()       ? "empty, expected NAME FLAG"
+                       : fields.size() == 1 ? "no FLAG after the name"
+                                            : "more than NAME FLAG");
+      return std::nullopt;
+    }
+    std::optional<std::uint8_t> flag = flagOf(fields[1]);
+    if (!flag) {
+      error = where + "FLAG '" + std::string(fields[1]) + "' is not an integer";
+      return std::nullopt;
+    }
+    items.emplace_back(std::string(fields[0]), *flag);
+  }
+  return items;
+}
+
+}  // namespace wardrift

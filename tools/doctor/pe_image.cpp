@@ -1,0 +1,197 @@
+#include "tools/doctor/pe_image.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "host/host_addresses.h"
+
+namespace wardrift::doctor {
+namespace {
+
+// The fields of the PE format that the reader uses, as byte offsets from the
+// start of the structure that holds them. All values are little-endian.
+namespace dos_header {
+inline constexpr std::uint64_t kMagic = 0x00;           // "MZ"
+inline constexpr std::uint64_t kPeHeaderOffset = 0x3C;  // e_lfanew, 32 bits
+inline constexpr std::uint64_t kSize = 0x40;
+}  // namespace dos_header
+
+inline constexpr char kPeSignature[4] = {'P', 'E', '\0', '\0'};
+
+// Follows the PE signature.
+namespace file_header {
+inline constexpr std::uint64_t kMachine = 0;                // 16 bits
+inline constexpr std::uint64_t kNumberOfSections = 2;       // 16 bits
+inline constexpr std::uint64_t kSizeOfOptionalHeader = 16;  // 16 bits
+inline constexpr std::uint64_t kSize = 20;
+inline constexpr std::uint16_t kMachineI386 = 0x14C;
+}  // namespace file_header
+
+// Follows the file header; the PE32 layout.
+namespace optional_header {
+inline constexpr std::uint64_t kMagic = 0;           // 16 bits
+inline constexpr std::uint64_t kImageBase = 28;      // 32 bits
+inline constexpr std::uint64_t kSizeOfImage = 56;    // 32 bits
+inline constexpr std::uint64_t kSizeOfHeaders = 60;  // 32 bits
+inline constexpr std::uint64_t kSizeRead = 64;       // the fields above and all before them
+inline constexpr std::uint16_t kMagicPe32 = 0x10B;
+inline constexpr std::uint16_t kMagicPe32Plus = 0x20B;
+}  // namespace optional_header
+
+// One entry of the section table, which follows the optional header.
+namespace section_header {
+inline constexpr std::uint64_t kName = 0;  // 8 bytes, NUL-padded
+inline constexpr std::uint64_t kNameSize = 8;
+inline constexpr std::uint64_t kVirtualSize = 8;
+inline constexpr std::uint64_t kVirtualAddress = 12;  // relative to the image base
+inline constexpr std::uint64_t kSizeOfRawData = 16;
+inline constexpr std::uint64_t kPointerToRawData = 20;  // offset in the file
+inline constexpr std::uint64_t kSize = 40;
+}  // namespace section_header
+
+// Little-endian reads from the file. Callers check holds() first; offsets are
+// 64-bit, so that sums of 32-bit fields from the file cannot wrap.
+class FileView {
+ public:
+  explicit FileView(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  bool holds(std::uint64_t offset, std::uint64_t size) const {
+    return offset <= bytes_.size() && size <= bytes_.size() - offset;
+  }
+  std::uint16_t u16(std::uint64_t offset) const {
+    return static_cast<std::uint16_t>(le(offset, 2));
+  }
+  std::uint32_t u32(std::uint64_t offset) const {
+    return static_cast<std::uint32_t>(le(offset, 4));
+  }
+  const std::uint8_t* at(std::uint64_t offset) const { return bytes_.data() + offset; }
+  std::uint64_t size() const { return bytes_.size(); }
+
+ private:
+  // Callers check holds(offset, size) first.
+  std::uint32_t le(std::uint64_t offset, int size) const {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+      value = value << 8 | bytes_[offset + static_cast<unsigned>(i)];
+    return value;
+  }
+
+  std::span<const std::uint8_t> bytes_;
+};
+
+struct Section {
+  std::string name;
+  std::uint32_t virtualAddress;
+  std::uint32_t virtualSpan;  // VirtualSize, or the raw size when that is 0
+  std::uint32_t rawOffset;
+  std::uint32_t rawSize;
+};
+
+PeReadResult failure(const char* format, std::uint64_t a = 0, std::uint64_t b = 0) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, static_cast<unsigned long long>(a),
+                static_cast<unsigned long long>(b));
+  return {std::nullopt, line};
+}
+
+PeReadResult sectionFailure(std::uint64_t index, const std::string& name, const char* what) {
+  return {std::nullopt, "section " + std::to_string(index + 1) + " (" + name + ") " + what};
+}
+
+// A section name fit for a one-line message: printable ASCII, others as '?'.
+std::string sectionName(const std::uint8_t* field) {
+  std::string name;
+  for (std::uint64_t i = 0; i < section_header::kNameSize && field[i] != 0; ++i) {
+    name += field[i] >= 0x20 && field[i] < 0x7F ? static_cast<char>(field[i]) : '?';
+  }
+  return name;
+}
+
+}  // namespace
+
+PeReadResult readPeImage(std::span<const std::uint8_t> bytes) {
+  FileView file(bytes);
+  if (!file.holds(dos_header::kMagic, 2) || file.at(dos_header::kMagic)[0] != 'M' ||
+      file.at(dos_header::kMagic)[1] != 'Z') {
+    return failure("not a Windows executable: no MZ header");
+  }
+  if (!file.holds(0, dos_header::kSize))
+    return failure("truncated: the file ends in its DOS header");
+
+  std::uint64_t peHeader = file.u32(dos_header::kPeHeaderOffset);
+  std::uint64_t fileHeader = peHeader + sizeof kPeSignature;
+  std::uint64_t optionalHeader = fileHeader + file_header::kSize;
+  if (!file.holds(peHeader, optionalHeader - peHeader)) {
+    return failure("truncated: the PE header at offset 0x%llX lies outside the file", peHeader);
+  }
+  if (std::memcmp(file.at(peHeader), kPeSignature, sizeof kPeSignature) != 0) {
+    return failure("not a PE image: no PE signature at offset 0x%llX", peHeader);
+  }
+  std::uint16_t machine = file.u16(fileHeader + file_header::kMachine);
+  if (machine != file_header::kMachineI386) {
+    return failure("not a 32-bit x86 image: machine 0x%llX, the game's is 0x14C", machine);
+  }
+
+  std::uint16_t optionalSize = file.u16(fileHeader + file_header::kSizeOfOptionalHeader);
+  if (optionalSize < optional_header::kSizeRead) {
+    return failure("not a PE image: its optional header has only %llu bytes", optionalSize);
+  }
+  if (!file.holds(optionalHeader, optionalSize)) {
+    return failure("truncated: the optional header lies outside the file");
+  }
+  std::uint16_t magic = file.u16(optionalHeader + optional_header::kMagic);
+  if (magic == optional_header::kMagicPe32Plus) {
+    return failure("not a 32-bit image: it is a 64-bit (PE32+) image");
+  }
+  if (magic != optional_header::kMagicPe32) {
+    return failure("not a PE image: optional header magic 0x%llX", magic);
+  }
+  std::uint32_t imageBase = file.u32(optionalHeader + optional_header::kImageBase);
+  if (imageBase != host::kImageBase) {
+    return failure("preferred image base 0x%08llX, the game's is 0x%08llX", imageBase,
+                   host::kImageBase);
+  }
+  std::uint32_t imageSize = file.u32(optionalHeader + optional_header::kSizeOfImage);
+  if (imageSize == 0 || imageSize > kMaxImageSize) {
+    return failure("implausible image size 0x%llX (at most 0x%llX is laid out)", imageSize,
+                   kMaxImageSize);
+  }
+
+  std::uint64_t sectionCount = file.u16(fileHeader + file_header::kNumberOfSections);
+  std::uint64_t table = optionalHeader + optionalSize;
+  if (!file.holds(table, sectionCount * section_header::kSize)) {
+    return failure("truncated: the table of %llu sections lies outside the file", sectionCount);
+  }
+  std::vector<Section> sections;
+  for (std::uint64_t i = 0; i < sectionCount; ++i) {
+    std::uint64_t entry = table + i * section_header::kSize;
+    Section s{sectionName(file.at(entry + section_header::kName)),
+              file.u32(entry + section_header::kVirtualAddress),
+              file.u32(entry + section_header::kVirtualSize),
+              file.u32(entry + section_header::kPointerToRawData),
+              file.u32(entry + section_header::kSizeOfRawData)};
+    if (s.virtualSpan == 0) s.virtualSpan = s.rawSize;
+    if (s.rawSize != 0 && !file.holds(s.rawOffset, s.rawSize)) {
+      return sectionFailure(i, s.name, "has raw data outside the file");
+    }
+    if (std::uint64_t{s.virtualAddress} + s.virtualSpan > imageSize) {
+      return sectionFailure(i, s.name, "lies outside the image");
+    }
+    sections.push_back(std::move(s));
+  }
+
+  // Laid out only now that every offset is known to be good.
+  PeImage image{imageBase, std::vector<std::uint8_t>(imageSize, 0)};
+  std::uint64_t headerSize = std::min<std::uint64_t>(
+      {file.u32(optionalHeader + optional_header::kSizeOfHeaders), file.size(), imageSize});
+  std::copy_n(file.at(0), headerSize, image.bytes.begin());
+  for (const Section& s : sections) {
+    if (s.rawSize == 0) continue;  // its raw offset may be anything
+    std::copy_n(file.at(s.rawOffset), std::min(s.rawSize, s.virtualSpan),
+                image.bytes.begin() + s.virtualAddress);
+  }
+  return {std::move(image), {}};
+}
+
+}  // namespace wardrift::doctor

@@ -1,0 +1,77 @@
+// Test helpers: small PE executables written in memory, and a stand-in for
+// the game's executable holding only the bytes the doctor reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/host_game.h"
+
+namespace wardrift::doctor::testing_support {
+
+// Where the writer puts each header in the file, and the offsets of the
+// fields that tests break on purpose.
+namespace layout {
+inline constexpr std::size_t kPeHeaderOffsetField = 0x3C;
+inline constexpr std::size_t kPeHeader = 0x40;
+inline constexpr std::size_t kFileHeader = kPeHeader + 4;
+inline constexpr std::size_t kMachine = kFileHeader + 0;
+inline constexpr std::size_t kNumberOfSections = kFileHeader + 2;
+inline constexpr std::size_t kSizeOfOptionalHeader = kFileHeader + 16;
+inline constexpr std::size_t kOptionalHeader = kFileHeader + 20;
+inline constexpr std::size_t kOptionalHeaderSize = 224;  // PE32 with 16 data directories
+inline constexpr std::size_t kMagic = kOptionalHeader + 0;
+inline constexpr std::size_t kImageBase = kOptionalHeader + 28;
+inline constexpr std::size_t kSizeOfImage = kOptionalHeader + 56;
+inline constexpr std::size_t kSizeOfHeaders = kOptionalHeader + 60;
+inline constexpr std::size_t kSectionTable = kOptionalHeader + kOptionalHeaderSize;
+inline constexpr std::size_t kSectionHeaderSize = 40;
+// Within one section header.
+inline constexpr std::size_t kVirtualSize = 8;
+inline constexpr std::size_t kVirtualAddress = 12;
+inline constexpr std::size_t kSizeOfRawData = 16;
+inline constexpr std::size_t kPointerToRawData = 20;
+}  // namespace layout
+
+struct SectionSpec {
+  std::string name;
+  std::uint32_t virtualAddress;  // relative to the image base
+  std::uint32_t virtualSize;     // 0: as large as the raw data
+  std::vector<std::uint8_t> raw;
+};
+
+struct PeSpec {
+  std::uint16_t machine = 0x14C;
+  std::uint16_t magic = 0x10B;
+  std::uint32_t imageBase = 0x400000;
+  std::uint32_t sizeOfImage = 0;  // 0: up to the end of the last section, page-rounded
+  std::vector<SectionSpec> sections;
+};
+
+// The file: headers, then every section's raw data in order, the last one
+// ending the file.
+std::vector<std::uint8_t> writePe(const PeSpec& spec);
+
+void poke16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value);
+void poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);
+
+// The game's executable in miniature: sections holding the build signature,
+// the tick site and the scan region (with the four bytes after it), all else
+// zero. By default build 1001 with a call at the tick site and no watched call.
+class HostExecutable {
+ public:
+  HostExecutable();
+
+  void put(HostAddress at, const std::vector<std::uint8_t>& bytes);
+  void putSignature(std::uint32_t signature);
+  void putCall(HostAddress at, HostAddress target);
+
+  PeSpec spec() const { return spec_; }
+  std::vector<std::uint8_t> bytes() const { return writePe(spec_); }
+
+ private:
+  PeSpec spec_;
+};
+
+}  // namespace wardrift::doctor::testing_support
