@@ -23,18 +23,6 @@ void flagFirstTokens(QuietHost& host, std::string_view text) {
   }
 }
 
-std::string standInSample() {
-  std::mt19937 random(1);
-  std::string text = "section prices\n";
-  for (int i = 0; i < 150; ++i) text += itemName(i) + " " + std::to_string(random() % 900) + "\n";
-  text += "end\n# the clothes on sale\nsection Clothes\n";
-  for (int i = 0; i < 150; ++i) {
-    text += itemName(i) + ", shop text, " + itemName(i) + "_part, " +
-            std::to_string(random() % 18) + "\n";
-  }
-  return text + "end\n";
-}
-
 std::string largeFile() {
   std::mt19937 random(2);
   std::string text = "section prices\nsection Clothes\n";
@@ -61,11 +49,7 @@ BenchCatalogue& sampleCatalogue() {
   static BenchCatalogue sample;
   if (sample.label.empty()) {
     std::ifstream file(WARDRIFT_SAMPLE_FILE, std::ios::binary);
-    if (file) {
-      place(sample, "sample", std::string(std::istreambuf_iterator<char>(file), {}));
-    } else {
-      place(sample, "sample (stand-in: no examples/shopping.dat)", standInSample());
-    }
+    place(sample, "sample", std::string(std::istreambuf_iterator<char>(file), {}));
     flagFirstTokens(sample.host, sample.bytes);
   }
   return sample;

@@ -16,8 +16,8 @@ struct BenchCatalogue {
   std::string bytes;  // the shop file as it lies on disk
 };
 
-// The bundled sample shop file, every item of it flagged; when the sample is
-// not there, a stand-in of a sample's size (labelled so).
+// The bundled sample shop file (examples/shopping.dat), every item of it
+// flagged; empty when the file cannot be read.
 BenchCatalogue& sampleCatalogue();
 
 // 20,000 entry lines over a full table of 560 items: most flagged, some not,

@@ -17,8 +17,15 @@ OutfitRandom& benchRandom() {
   return random;
 }
 
+// A benchmark without its file would measure nothing.
+bool haveFile(benchmark::State& state, const BenchCatalogue& bench) {
+  if (bench.bytes.empty()) state.SkipWithError("the shop file is missing or empty");
+  return !bench.bytes.empty();
+}
+
 void redress(benchmark::State& state, BenchCatalogue& (*catalogue)()) {
   BenchCatalogue& bench = catalogue();
+  if (!haveFile(state, bench)) return;
   state.SetLabel(bench.label);
   bench.host.slotsSet = 0;
   for (auto _ : state) redressPlayer(bench.host, benchRandom());
@@ -30,6 +37,7 @@ void redress(benchmark::State& state, BenchCatalogue& (*catalogue)()) {
 
 void rawRead(benchmark::State& state, BenchCatalogue& (*catalogue)()) {
   BenchCatalogue& bench = catalogue();
+  if (!haveFile(state, bench)) return;
   const std::string path = bench.folder.shopPath().string();
   std::vector<char> buffer(bench.bytes.size() + 1);
   for (auto _ : state) {
