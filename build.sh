@@ -15,7 +15,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-i686 wine wine32:i386 zip clang-14 libclang-rt-14-dev)
+  g++-mingw-w64-i686 wine wine32:i386 zip clang-14 libclang-rt-14-dev clang-format)
+
+format_check() {  # the code follows .clang-format
+  git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
+}
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -81,6 +85,7 @@ cmd_bench() {
 
 cmd_test() {
   deps
+  format_check
   wine_ready
   build native
   ctest --preset native -j "$jobs"
