@@ -61,7 +61,7 @@ stage() {  # copy the built programs into dist/
   cp build/windows/tools/catalogue/wardrift-catalogue.exe dist/
   cp build/native/tools/doctor/wardrift-doctor dist/
   cp build/windows/tools/doctor/wardrift-doctor.exe dist/
-  cp build/windows/src/plugin/wardrift.asi dist/
+  cp build/windows/plugin/src/plugin/wardrift.asi dist/
 }
 
 jobs=$(nproc)

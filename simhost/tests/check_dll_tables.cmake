@@ -1,5 +1,5 @@
-# The plug-in DLL exports nothing, imports only system DLLs of Windows and
-# carries its version information. Run with -DDLL=... -DOBJDUMP=...
+# The plug-in DLL exports nothing, imports only system DLLs of Windows, adds
+# no exception handler to the process and carries its version information. Run with -DDLL=... -DOBJDUMP=...
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
@@ -30,6 +30,12 @@ foreach(line IN LISTS imports)
   endif()
   message(STATUS "imports ${name}")
 endforeach()
+
+# A process-wide exception handler would change how the host's own exceptions
+# are dispatched; the posix thread runtime installs one at load.
+if(headers MATCHES "AddVectoredExceptionHandler")
+  message(FATAL_ERROR "the DLL installs a vectored exception handler")
+endif()
 
 file(STRINGS ${DLL} product ENCODING UTF-16LE REGEX "Wardrift")
 if(NOT product)

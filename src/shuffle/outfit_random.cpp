@@ -1,16 +1,27 @@
 #include "shuffle/outfit_random.h"
 
+#include <thread>
+
 namespace wardrift {
 
 std::mt19937& OutfitRandom::engine() {
-  if (!created_.load(std::memory_order_acquire)) {
-    std::lock_guard<std::mutex> lock(creating_);
-    if (!created_.load(std::memory_order_relaxed)) {
-      engine_.emplace(seedSource_());
-      created_.store(true, std::memory_order_release);
+  for (;;) {
+    int state = state_.load(std::memory_order_acquire);
+    if (state == kCreated) return *engine_;
+    if (state == kAbsent &&
+        state_.compare_exchange_weak(state, kCreating, std::memory_order_acquire)) {
+      try {
+        engine_.emplace(seedSource_());
+      } catch (...) {
+        state_.store(kAbsent, std::memory_order_release);
+        throw;
+      }
+      state_.store(kCreated, std::memory_order_release);
+      return *engine_;
     }
+    // Another thread is creating it; seeding takes microseconds.
+    std::this_thread::yield();
   }
-  return *engine_;
 }
 
 std::uint32_t seedFromRandomDevice() {
@@ -18,11 +29,13 @@ std::uint32_t seedFromRandomDevice() {
   return static_cast<std::uint32_t>(device());
 }
 
+namespace {
+// Constant-initialised; the engine in it is seeded at the first re-dress.
+constinit OutfitRandom processRandom(seedFromRandomDevice);
+}  // namespace
+
 OutfitRandom& outfitRandom() {
-  // Made at the first re-dress, not while the library loads; the engine
-  // itself is seeded at its first use.
-  static OutfitRandom instance(seedFromRandomDevice);
-  return instance;
+  return processRandom;
 }
 
 }  // namespace wardrift

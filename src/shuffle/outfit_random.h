@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <random>
 
@@ -15,19 +14,24 @@ class OutfitRandom {
   // Supplies the seed; reports a failure by throwing.
   using SeedSource = std::uint32_t (*)();
 
-  explicit OutfitRandom(SeedSource seedSource) : seedSource_(seedSource) {}
+  // Constant-initialisable: a global one costs nothing while the library loads.
+  explicit constexpr OutfitRandom(SeedSource seedSource) : seedSource_(seedSource) {}
   OutfitRandom(const OutfitRandom&) = delete;
   OutfitRandom& operator=(const OutfitRandom&) = delete;
 
-  // The engine, created at the first call. Creation is thread-safe; when the
-  // seed source throws, the exception goes to the caller, nothing is created,
-  // and the next call tries again.
+  // The engine, created at the first call. A thread that asks while another
+  // creates it waits for the outcome. When the seed source throws, the
+  // exception goes to the caller, nothing is created, and the next call (or
+  // a waiting thread) tries the whole creation again.
   std::mt19937& engine();
 
  private:
+  enum State : int { kAbsent, kCreating, kCreated };
+
   SeedSource seedSource_;
-  std::atomic<bool> created_{false};
-  std::mutex creating_;
+  // No mutex: the Windows runtime's would bring a thread library, with its
+  // own hooks, into the host process.
+  std::atomic<int> state_{kAbsent};
   std::optional<std::mt19937> engine_;
 };
 

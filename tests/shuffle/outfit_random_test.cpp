@@ -23,12 +23,6 @@ std::uint32_t failingOnceSeed() {
   return 78;
 }
 
-std::uint32_t slowSeed() {
-  ++seedsDrawn;
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return 79;
-}
-
 TEST(OutfitRandom, IsCreatedOnceAndGoesOnWhereItLeftOff) {
   seedsDrawn = 0;
   OutfitRandom random(countedSeed);
@@ -50,6 +44,18 @@ TEST(OutfitRandom, TriesTheWholeCreationAgainAfterAFailedOne) {
   EXPECT_EQ(seedsDrawn, 2);
 }
 
+std::uint32_t slowSeed() {
+  ++seedsDrawn;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 79;
+}
+
+std::uint32_t slowFailingOnceSeed() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (seedsDrawn++ == 0) throw std::runtime_error("no entropy");
+  return 80;
+}
+
 TEST(OutfitRandom, ThreadsAskingTogetherShareOneCreation) {
   seedsDrawn = 0;
   OutfitRandom random(slowSeed);
@@ -61,6 +67,28 @@ TEST(OutfitRandom, ThreadsAskingTogetherShareOneCreation) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(seedsDrawn, 1);
   for (auto* engine : seen) EXPECT_EQ(engine, seen[0]);
+}
+
+TEST(OutfitRandom, AWaitingThreadTriesAgainWhenTheCreationItWaitedForFails) {
+  seedsDrawn = 0;
+  OutfitRandom random(slowFailingOnceSeed);
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  std::vector<std::mt19937*> seen(8, nullptr);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    threads.emplace_back([&, i] {
+      try {
+        seen[i] = &random.engine();
+      } catch (const std::runtime_error&) {
+        ++failures;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(seedsDrawn, 2);
+  EXPECT_EQ(failures, 1);
+  std::mt19937 reference(80u);
+  EXPECT_EQ(random.engine()(), reference());
 }
 
 TEST(OutfitRandom, TheProcessEngineIsOneInstance) {
