@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <random>
 #include <vector>
 
@@ -68,6 +69,21 @@ TEST(Canonical01, BuildsA53BitFractionFromTwoOutputs) {
     EXPECT_EQ(engine.taken(), 2u);
   }
 }
+
+#ifdef _WIN32
+// A host may leave the x87 unit at 24-bit precision, as some graphics
+// libraries do; the fraction and its test against 0.2 must not change.
+TEST(Canonical01, IsExactAtAnyX87Precision) {
+  unsigned int saved = _controlfp(0, 0);
+  _controlfp(_PC_24, _MCW_PC);
+  // v = 0x6666666666666, the largest multiple of 2^-53 below 0.2.
+  ScriptedEngine engine({0x33333000u, 0x33333333u});
+  double value = canonical01(engine);
+  _controlfp(saved, _MCW_PC);
+  EXPECT_EQ(value, 0x1.9999999999998p-3);
+  EXPECT_LT(value, 0.2);
+}
+#endif
 
 TEST(Engine, IsTheStandardMersenneTwister) {
   // The 10000th output of MT19937 seeded with 5489 is 4123659995.
