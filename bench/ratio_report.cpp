@@ -36,6 +36,14 @@ void printRatios(const std::map<std::string, double>& ns) {
           state, ns.at(idle) / empty, ns.at(idle), empty, ns.at(idle) - empty);
     }
   }
+  if (has("idleTickEvent") && has("hostRoutineAlone")) {
+    double alone = ns.at("hostRoutineAlone");
+    std::printf(
+        "tick event with an idle onTick / the host's routine alone: %.2f (%.2f ns against %.2f "
+        "ns, %+.2f ns)\n",
+        ns.at("idleTickEvent") / alone, ns.at("idleTickEvent"), alone,
+        ns.at("idleTickEvent") - alone);
+  }
   if (has("redress/sample")) {
     double sample = ns.at("redress/sample");
     std::printf(
