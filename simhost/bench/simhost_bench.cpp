@@ -6,7 +6,6 @@
 //   wardrift-simhost-bench
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -142,18 +141,13 @@ void printIdleRatio(const char* state, const IdleFigures& idle) {
       idle.hooked - idle.notHooked);
 }
 
-void printRedressRatios(const char* catalogue, const RedressFigures& figures) {
+// `frameTarget` and `readTarget` follow the figure they judge; empty for none.
+void printRedressRatios(const char* catalogue, const RedressFigures& figures,
+                        const char* frameTarget, const char* readTarget) {
   std::printf("re-dress of the %s: %.1f us = %.3f %% of a 60 Hz frame%s\n", catalogue,
-              figures.redressUs, 100 * figures.redressUs * 1e3 / kFrameNs,
-              std::strcmp(catalogue, "sample") == 0 ? " (target: far below 1 %)" : "");
+              figures.redressUs, 100 * figures.redressUs * 1e3 / kFrameNs, frameTarget);
   std::printf("re-dress / one fread, %s: %.2f%s\n", catalogue,
-              figures.redressUs / figures.rawReadUs,
-              std::strcmp(catalogue, "sample") != 0 ? " (target: at most 3)" : "");
-  double ownUs = figures.redressUs - figures.rawReadUs - figures.hashKeyUs;
-  std::printf(
-      "re-dress less its fread and the simulated host's HashKey (medians subtracted), %s: %.1f "
-      "us = %.3f %% of a frame\n",
-      catalogue, ownUs, 100 * ownUs * 1e3 / kFrameNs);
+              figures.redressUs / figures.rawReadUs, readTarget);
 }
 
 int run() {
@@ -199,8 +193,8 @@ int run() {
   std::printf("\n== ratios, simulated host\n");
   printIdleRatio("never armed", neverArmed);
   printIdleRatio("spent", spent);
-  printRedressRatios("sample", sampleFigures);
-  printRedressRatios("large catalogue", largeFigures);
+  printRedressRatios("sample", sampleFigures, " (target: far below 1 %)", "");
+  printRedressRatios("large catalogue", largeFigures, "", " (target: at most 3)");
   return failed ? 1 : 0;
 }
 
