@@ -14,7 +14,7 @@ void putShopFile(const std::string& bytes);
 
 struct RedressTime {
   double nanoseconds;     // the re-dress tick alone
-  unsigned hashKeyCalls;  // the host's HashKey, called by the reader
+  unsigned hashKeyCalls;  // the host's HashKey: by the reader, and for each default drawn
 };
 
 // One fopen, one fread of the whole shop file and one fclose, the reference
