@@ -4,7 +4,7 @@
 #   ./build.sh test   every test: native, sanitizers, and 32-bit Windows under wine
 #   ./build.sh dist   the release files in dist/ and the release zip
 #   ./build.sh fuzz [SECONDS]  fuzz the shop file reader (default 600 s)
-#   ./build.sh bench  the benchmarks, then the ratios they are judged by
+#   ./build.sh bench  the benchmarks, native and in the simulated host, then their ratios
 #   ./build.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -81,6 +81,10 @@ run_fuzz() {  # run_fuzz SECONDS
 cmd_bench() {
   build bench
   build/bench/bench/wardrift_bench
+  wine_ready
+  build windows
+  echo
+  (cd build/windows/simhost/bench && wine wardrift-simhost-bench.exe)
 }
 
 cmd_test() {

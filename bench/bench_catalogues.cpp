@@ -1,16 +1,13 @@
 #include "bench_catalogues.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string_view>
 
+#include "large_catalogue.h"
+
 namespace wardrift {
 namespace {
-
-std::string itemName(int i) {
-  return "item" + std::to_string(i);
-}
 
 // Flags the first token of every line, up to the table's 560 positions.
 void flagFirstTokens(QuietHost& host, std::string_view text) {
@@ -21,19 +18,6 @@ void flagFirstTokens(QuietHost& host, std::string_view text) {
     std::string first;
     if (tokens >> first) host.addItem(first.c_str(), 1);
   }
-}
-
-std::string largeFile() {
-  std::mt19937 random(2);
-  std::string text = "section prices\nsection Clothes\n";
-  for (int line = 0; line < 20000; ++line) {
-    // 600 names for 560 positions: one line in fifteen names no item.
-    int item = static_cast<int>(random() % 600);
-    int slot = static_cast<int>(random() % 19);  // 18: out of range
-    text += itemName(item) + ", a shop's text, " + itemName(item) + "_part, " +
-            std::to_string(slot) + "\n";
-  }
-  return text + "end\n";
 }
 
 void place(BenchCatalogue& catalogue, std::string label, std::string bytes) {
@@ -58,11 +42,8 @@ BenchCatalogue& sampleCatalogue() {
 BenchCatalogue& largeCatalogue() {
   static BenchCatalogue large;
   if (large.label.empty()) {
-    place(large, "large", largeFile());
-    std::mt19937 random(3);
-    for (int i = 0; i < 560; ++i) {
-      large.host.addItem(itemName(i).c_str(), random() % 10 == 0 ? 0 : 1);
-    }
+    place(large, "large", largeShopFile());
+    for (const auto& [name, flag] : largeItemTable()) large.host.addItem(name.c_str(), flag);
   }
   return large;
 }

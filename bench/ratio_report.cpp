@@ -26,6 +26,24 @@ void printRatios(const std::map<std::string, double>& ns) {
   auto has = [&](const char* name) { return ns.count(name) != 0; };
   constexpr double kFrameNs = 1e9 / 60;
   std::printf("\n== ratios\n");
+  for (const char* state : {"neverArmed", "spent"}) {
+    std::string idle = std::string("idleOnTick/") + state;
+    if (has(idle.c_str()) && has("emptyCallThroughPointer")) {
+      double empty = ns.at("emptyCallThroughPointer");
+      std::printf(
+          "idle onTick (%s) / empty call through a function pointer: %.2f (%.2f ns against %.2f "
+          "ns, %+.2f ns; target: at most a few ns more)\n",
+          state, ns.at(idle) / empty, ns.at(idle), empty, ns.at(idle) - empty);
+    }
+  }
+  if (has("idleTickEvent") && has("hostRoutineAlone")) {
+    double alone = ns.at("hostRoutineAlone");
+    std::printf(
+        "tick event with an idle onTick / the host's routine alone: %.2f (%.2f ns against %.2f "
+        "ns, %+.2f ns)\n",
+        ns.at("idleTickEvent") / alone, ns.at("idleTickEvent"), alone,
+        ns.at("idleTickEvent") - alone);
+  }
   if (has("redress/sample")) {
     double sample = ns.at("redress/sample");
     std::printf(

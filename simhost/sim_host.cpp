@@ -58,6 +58,8 @@ void layOutTickSite(TickSiteLayout layout) {
   putBytes(host::kTickSite + 5, {kRet});
 }
 
+}  // namespace
+
 void layOutItemTable(const ItemList& items) {
   for (std::size_t i = 0; i < items.size() && i < host::kItemTableSize; ++i) {
     putU32(host::kItemKeys + 4 * i, SubstituteHost::keyOf(items[i].first));
@@ -65,8 +67,6 @@ void layOutItemTable(const ItemList& items) {
   }
   putU32(host::kItemCount, static_cast<std::uint32_t>(items.size()));
 }
-
-}  // namespace
 
 void layOutHost(const HostLayout& layout) {
   openHostMemory();

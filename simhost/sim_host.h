@@ -35,6 +35,10 @@ struct HostLayout {
 
 void layOutHost(const HostLayout& layout);
 
+// Writes the item table and its count; the table's memory stays writable, so
+// a program may put in another table after the load.
+void layOutItemTable(const ItemList& items);
+
 // Where the host runs its watched call: the instruction the scan should
 // redirect, or, with no such call, one that calls WatchedRoutine all the same.
 HostAddress watchedCallSite(ScanLayout layout);
