@@ -79,10 +79,13 @@ class RealHostGame final : public HostGame {
   }
 };
 
+// Constant-initialised: no guard on the tick's path, nothing to construct
+// while the library loads.
+constinit RealHostGame game;
+
 }  // namespace
 
 HostGame& realHost() {
-  static RealHostGame game;
   return game;
 }
 
