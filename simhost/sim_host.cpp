@@ -1,5 +1,7 @@
 #include "simhost/sim_host.h"
 
+#include <windows.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,7 @@ namespace {
 constexpr std::uint8_t kRet = 0xC3;
 constexpr HostAddress kLastByte = host::kScanRegion + host::kScanRegionSize - 1;
 constexpr HostAddress kInsideMov = host::kScanRegion + 0x80;  // C7 05 disp32 imm32
+constexpr HostAddress kAcrossPages = 0x5D1FFD;  // E8 on one page, its displacement on the next
 
 void layOutScanRegion(ScanLayout layout) {
   putCall(host::kScanRegion + 0x10, host::kScanRegion + 0x40);  // not the watched routine
@@ -40,6 +43,10 @@ void layOutScanRegion(ScanLayout layout) {
       putCall(kInsideMov + 5, host::kWatchedRoutine);
       putCall(host::kScanRegion + 0x300, host::kWatchedRoutine);
       putBytes(host::kScanRegion + 0x305, {kRet});
+      break;
+    case ScanLayout::kCallAcrossPages:
+      putCall(kAcrossPages, host::kWatchedRoutine);
+      putBytes(kAcrossPages + 5, {kRet});
       break;
     case ScanLayout::kNoCall:
       // Called from outside the region: never watched.
@@ -83,6 +90,10 @@ void layOutHost(const HostLayout& layout) {
   sealCode(0x56E000, 0x56F000);
   sealCode(0x5A8000, 0x5A9000);
   sealCode(0x5D1000, 0x5D5000);
+  if (layout.scan == ScanLayout::kCallAcrossPages) {
+    DWORD old;
+    VirtualProtect(reinterpret_cast<void*>(kAcrossPages + 3), 1, PAGE_EXECUTE_READWRITE, &old);
+  }
 }
 
 HostAddress watchedCallSite(ScanLayout layout) {
@@ -97,6 +108,8 @@ HostAddress watchedCallSite(ScanLayout layout) {
       return host::kScanRegion + 0x300;
     case ScanLayout::kNoCall:
       return host::kScanRegion + host::kScanRegionSize + 0x100;
+    case ScanLayout::kCallAcrossPages:
+      return kAcrossPages;
   }
   return 0;
 }

@@ -20,6 +20,8 @@ enum class ScanLayout {
   kCallAtLastByte,         // the watched call starting at the region's last byte
   kCallInsideInstruction,  // E8 and displacement inside a mov, then a real call at +0x300
   kNoCall,                 // no call of WatchedRoutine at all
+  kCallAcrossPages,        // the watched call's displacement runs onto a page of
+                           // another protection (read, write and execute)
 };
 
 enum class TickSiteLayout { kCall, kNotACall };

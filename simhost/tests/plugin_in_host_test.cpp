@@ -127,15 +127,33 @@ TEST_P(Scan, RedirectsOnlyTheFirstWatchedCallOfTheRegion) {
   EXPECT_EQ(redresses(), GetParam().hostCallArms ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, Scan,
-                         testing::Values(ScanCase{"OneCall", ScanLayout::kOneCall, true},
-                                         ScanCase{"TwoCalls", ScanLayout::kTwoCalls, true},
-                                         ScanCase{"CallAtTheLastByte", ScanLayout::kCallAtLastByte,
-                                                  true},
-                                         ScanCase{"CallInsideAnotherInstruction",
-                                                  ScanLayout::kCallInsideInstruction, false},
-                                         ScanCase{"NoCall", ScanLayout::kNoCall, false}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Scan,
+    testing::Values(ScanCase{"OneCall", ScanLayout::kOneCall, true},
+                    ScanCase{"TwoCalls", ScanLayout::kTwoCalls, true},
+                    ScanCase{"CallAtTheLastByte", ScanLayout::kCallAtLastByte, true},
+                    ScanCase{"CallInsideAnotherInstruction", ScanLayout::kCallInsideInstruction,
+                             false},
+                    ScanCase{"NoCall", ScanLayout::kNoCall, false},
+                    ScanCase{"CallAcrossTwoPages", ScanLayout::kCallAcrossPages, true}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(PluginInHost, AWriteAcrossTwoPagesGivesEachPageBackItsOwnProtection) {
+  auto protection = [](HostAddress at) {
+    MEMORY_BASIC_INFORMATION info{};
+    VirtualQuery(reinterpret_cast<void*>(at), &info, sizeof info);
+    return info.Protect;
+  };
+  HostAddress call = watchedCallSite(ScanLayout::kCallAcrossPages);
+  layOutHost(withScan(ScanLayout::kCallAcrossPages));
+  DWORD first = protection(call), second = protection(call + 4);
+  ASSERT_NE(first, second);
+  plugin_ = loadPlugin();
+  ASSERT_NE(plugin_, nullptr);
+  ASSERT_TRUE(insideModule(plugin_, callTargetAt(call)));
+  EXPECT_EQ(protection(call), first);
+  EXPECT_EQ(protection(call + 4), second);
+}
 
 // ---- The redirected call and the tick entry, as the host calls them ----
 

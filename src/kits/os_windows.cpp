@@ -2,6 +2,8 @@
 // protection around every code write, the instruction cache flushed after it.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "host/host_addresses.h"
@@ -34,6 +36,9 @@ class ScopedProtection {
   bool changed_;
 };
 
+// The page size of 32-bit Windows on x86.
+constexpr std::size_t kPageSize = 4096;
+
 void* pointerTo(HostAddress address) {
   return reinterpret_cast<void*>(address);
 }
@@ -49,12 +54,21 @@ class WindowsProcess final : public HostProcess {
   }
 
   void write(HostAddress address, const void* bytes, std::size_t size) override {
-    {
-      ScopedProtection writable(pointerTo(address), size, PAGE_EXECUTE_READWRITE);
-      if (!writable.changed()) return;
-      std::memcpy(pointerTo(address), bytes, size);
+    // Page by page: VirtualProtect tells the old protection of the first
+    // page only, and each page gets back its own.
+    const auto* from = static_cast<const std::uint8_t*>(bytes);
+    while (size > 0) {
+      std::size_t chunk = std::min<std::size_t>(size, kPageSize - address % kPageSize);
+      {
+        ScopedProtection writable(pointerTo(address), chunk, PAGE_EXECUTE_READWRITE);
+        if (!writable.changed()) return;
+        std::memcpy(pointerTo(address), from, chunk);
+      }
+      FlushInstructionCache(GetCurrentProcess(), pointerTo(address), chunk);
+      address += static_cast<HostAddress>(chunk);
+      from += chunk;
+      size -= chunk;
     }
-    FlushInstructionCache(GetCurrentProcess(), pointerTo(address), size);
   }
 
   std::uint32_t callRoutine(HostAddress address) override { return callRoutineAt(address); }
