@@ -1,10 +1,40 @@
 #include "tools/doctor/examine_image.h"
 
 #include "host/host_addresses.h"
+#include "kits/host_process.h"
+#include "kits/tick_event.h"
 #include "kits/x86_code.h"
 #include "plugin/watched_call_scan.h"
 
 namespace wardrift::doctor {
+namespace {
+
+// The game's code as the kits see a host process: the tick event reads it as
+// it reads the running game, and its writes go nowhere.
+class ImageProcess final : public HostProcess {
+ public:
+  explicit ImageProcess(HostGame& host) : host_(host) {}
+  HostAddress loadAddressDifference() override { return 0; }
+  void read(HostAddress address, void* out, std::size_t size) override {
+    host_.readCode(address, static_cast<std::uint8_t*>(out), size);
+  }
+  void write(HostAddress, const void*, std::size_t) override {}
+  std::uint32_t callRoutine(HostAddress) override { return 0; }
+
+ private:
+  HostGame& host_;
+};
+
+// Registers a handler, as the plug-in's start-up does, on a tick event of the
+// image: whether its hook goes in is the plug-in's own decision.
+bool tickHookInstalls(HostGame& host) {
+  ImageProcess process(host);
+  TickEvent event(process, 0);
+  event.addAfter([] {});
+  return event.installed();
+}
+
+}  // namespace
 
 ImageFindings examineImage(HostGame& host) {
   std::uint8_t word[4];
@@ -16,7 +46,7 @@ ImageFindings examineImage(HostGame& host) {
   host.readCode(host::kTickSite, tickBytes, sizeof tickBytes);
 
   return {identifyBuild(signature), signature, findWatchedCall(host),
-          relativeCallTarget(host::kTickSite, tickBytes).has_value()};
+          relativeCallTarget(host::kTickSite, tickBytes).has_value(), tickHookInstalls(host)};
 }
 
 }  // namespace wardrift::doctor

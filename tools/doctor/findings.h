@@ -16,6 +16,7 @@ struct ImageFindings {
   std::uint32_t signature;  // the value at the build signature address
   std::optional<HostAddress> watchedCall;
   bool tickSiteIsCall;
+  bool tickHookInstalls;  // what the plug-in's own tick event decides on this code
 };
 
 struct CatalogueFindings {

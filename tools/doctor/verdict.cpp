@@ -2,12 +2,8 @@
 
 namespace wardrift::doctor {
 
-bool tickHookInstalls(const ImageFindings& image) {
-  return tickEventSupported(image.build) && image.tickSiteIsCall;
-}
-
 Verdict decideVerdict(const ImageFindings& image) {
-  if (!tickHookInstalls(image)) return Verdict::kNoTick;
+  if (!image.tickHookInstalls) return Verdict::kNoTick;
   if (!image.watchedCall) return Verdict::kNoRedress;
   return Verdict::kReady;
 }

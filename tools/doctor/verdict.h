@@ -11,10 +11,6 @@ enum class Verdict {
   kNoRedress,  // the watched call was not found: no countdown is ever armed
 };
 
-// Whether the tick event's hook goes in: a supported build, and a call at the
-// tick site for the hook to take over.
-bool tickHookInstalls(const ImageFindings& image);
-
 // No tick comes first: without it nothing happens, whatever the scan finds.
 Verdict decideVerdict(const ImageFindings& image);
 
