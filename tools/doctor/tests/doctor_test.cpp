@@ -359,31 +359,34 @@ std::vector<std::uint8_t> randomBytes() {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInput,
-    testing::Values(BadInputCase{"NoSuchFile", nullptr},
-                    BadInputCase{"EmptyFile", [] { return std::vector<std::uint8_t>{}; }},
-                    BadInputCase{"RandomBytes", randomBytes},
-                    BadInputCase{"TruncatedExecutable",
-                                 [] {
-                                   std::vector<std::uint8_t> bytes = HostExecutable().bytes();
-                                   bytes.resize(bytes.size() - 1);
-                                   return bytes;
-                                 }},
-                    BadInputCase{"SixtyFourBitImage",
-                                 [] {
-                                   testing_support::PeSpec spec = HostExecutable().spec();
-                                   spec.machine = 0x8664;
-                                   spec.magic = 0x20B;
-                                   return testing_support::writePe(spec);
-                                 }},
-                    BadInputCase{"WrongImageBase",
-                                 [] {
-                                   testing_support::PeSpec spec = HostExecutable().spec();
-                                   spec.imageBase = 0x10000000;
-                                   return testing_support::writePe(spec);
-                                 }}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
+                         testing::Values(BadInputCase{"NoSuchFile", nullptr},
+                                         BadInputCase{"EmptyFile",
+                                                      [] { return std::vector<std::uint8_t>{}; }},
+                                         BadInputCase{"RandomBytes", randomBytes},
+                                         BadInputCase{"TruncatedExecutable",
+                                                      [] {
+                                                        std::vector<std::uint8_t> bytes =
+                                                            HostExecutable().bytes();
+                                                        bytes.resize(bytes.size() - 1);
+                                                        return bytes;
+                                                      }},
+                                         BadInputCase{"SixtyFourBitImage",
+                                                      [] {
+                                                        testing_support::PeBlueprint blueprint =
+                                                            HostExecutable().blueprint();
+                                                        blueprint.machine = 0x8664;
+                                                        blueprint.magic = 0x20B;
+                                                        return testing_support::writePe(blueprint);
+                                                      }},
+                                         BadInputCase{"WrongImageBase",
+                                                      [] {
+                                                        testing_support::PeBlueprint blueprint =
+                                                            HostExecutable().blueprint();
+                                                        blueprint.imageBase = 0x10000000;
+                                                        return testing_support::writePe(blueprint);
+                                                      }}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Doctor, RefusesAMalformedCommandLineWithItsUsage) {
   for (std::vector<std::string> args : {std::vector<std::string>{},

@@ -10,17 +10,17 @@
 namespace wardrift::doctor {
 namespace {
 
-using testing_support::PeSpec;
+using testing_support::PeBlueprint;
 using testing_support::poke16;
 using testing_support::poke32;
 using testing_support::writePe;
 namespace layout = testing_support::layout;
 
-PeSpec twoSections() {
-  PeSpec spec;
-  spec.sections = {{".text", 0x1000, 0x800, std::vector<std::uint8_t>(0x200, 0xAA)},
-                   {".data", 0x3000, 0, std::vector<std::uint8_t>(0x100, 0xBB)}};
-  return spec;
+PeBlueprint twoSections() {
+  PeBlueprint blueprint;
+  blueprint.sections = {{".text", 0x1000, 0x800, std::vector<std::uint8_t>(0x200, 0xAA)},
+                        {".data", 0x3000, 0, std::vector<std::uint8_t>(0x100, 0xBB)}};
+  return blueprint;
 }
 
 std::size_t sectionField(std::size_t section, std::size_t field) {
@@ -53,10 +53,10 @@ TEST(PeImage, MapsEachSectionAtItsVirtualAddressAndZeroFillsBeyondItsRawData) {
 }
 
 TEST(PeImage, CopiesNoMoreThanVirtualSizeOfALargerRawData) {
-  PeSpec spec;
-  spec.sections = {{".text", 0x1000, 0x10, std::vector<std::uint8_t>(0x200, 0xAA)},
-                   {".next", 0x1010, 0, std::vector<std::uint8_t>(0x10, 0xBB)}};
-  PeReadResult result = readPeImage(writePe(spec));
+  PeBlueprint blueprint;
+  blueprint.sections = {{".text", 0x1000, 0x10, std::vector<std::uint8_t>(0x200, 0xAA)},
+                        {".next", 0x1010, 0, std::vector<std::uint8_t>(0x10, 0xBB)}};
+  PeReadResult result = readPeImage(writePe(blueprint));
   ASSERT_TRUE(result.image.has_value()) << result.error;
   EXPECT_EQ(result.image->bytes[0x100F], 0xAA);
   EXPECT_EQ(result.image->bytes[0x1010], 0xBB);

@@ -18,12 +18,12 @@ void poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t valu
   poke16(bytes, at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
-std::vector<std::uint8_t> writePe(const PeSpec& spec) {
+std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint) {
   std::size_t headersEnd =
-      layout::kSectionTable + spec.sections.size() * layout::kSectionHeaderSize;
+      layout::kSectionTable + blueprint.sections.size() * layout::kSectionHeaderSize;
   std::size_t fileSize = headersEnd;
   std::uint32_t imageEnd = 0x1000;
-  for (const SectionSpec& s : spec.sections) {
+  for (const SectionBlueprint& s : blueprint.sections) {
     fileSize += s.raw.size();
     std::uint32_t span =
         s.virtualSize != 0 ? s.virtualSize : static_cast<std::uint32_t>(s.raw.size());
@@ -36,17 +36,18 @@ std::vector<std::uint8_t> writePe(const PeSpec& spec) {
   poke32(bytes, layout::kPeHeaderOffsetField, layout::kPeHeader);
   bytes[layout::kPeHeader] = 'P';
   bytes[layout::kPeHeader + 1] = 'E';
-  poke16(bytes, layout::kMachine, spec.machine);
-  poke16(bytes, layout::kNumberOfSections, static_cast<std::uint16_t>(spec.sections.size()));
+  poke16(bytes, layout::kMachine, blueprint.machine);
+  poke16(bytes, layout::kNumberOfSections, static_cast<std::uint16_t>(blueprint.sections.size()));
   poke16(bytes, layout::kSizeOfOptionalHeader, layout::kOptionalHeaderSize);
-  poke16(bytes, layout::kMagic, spec.magic);
-  poke32(bytes, layout::kImageBase, spec.imageBase);
-  poke32(bytes, layout::kSizeOfImage, spec.sizeOfImage != 0 ? spec.sizeOfImage : imageEnd);
+  poke16(bytes, layout::kMagic, blueprint.magic);
+  poke32(bytes, layout::kImageBase, blueprint.imageBase);
+  poke32(bytes, layout::kSizeOfImage,
+         blueprint.sizeOfImage != 0 ? blueprint.sizeOfImage : imageEnd);
   poke32(bytes, layout::kSizeOfHeaders, static_cast<std::uint32_t>(headersEnd));
 
   std::size_t raw = headersEnd;
-  for (std::size_t i = 0; i < spec.sections.size(); ++i) {
-    const SectionSpec& s = spec.sections[i];
+  for (std::size_t i = 0; i < blueprint.sections.size(); ++i) {
+    const SectionBlueprint& s = blueprint.sections[i];
     std::size_t header = layout::kSectionTable + i * layout::kSectionHeaderSize;
     std::copy_n(s.name.begin(), std::min<std::size_t>(s.name.size(), 8), bytes.begin() + header);
     poke32(bytes, header + layout::kVirtualSize, s.virtualSize);
@@ -61,10 +62,11 @@ std::vector<std::uint8_t> writePe(const PeSpec& spec) {
 
 HostExecutable::HostExecutable() {
   auto section = [](const char* name, HostAddress from, std::uint32_t size) {
-    return SectionSpec{name, from - host::kImageBase, 0, std::vector<std::uint8_t>(size, 0x90)};
+    return SectionBlueprint{name, from - host::kImageBase, 0,
+                            std::vector<std::uint8_t>(size, 0x90)};
   };
   // Filled with NOP bytes (0x90) so that no byte E8 stands anywhere by chance.
-  spec_.sections = {
+  blueprint_.sections = {
       section(".text", host::kBuildSignatureAddress, 0x200),
       section(".tick", host::kTickSite & ~0xFFFu, 0x1000),
       section(".scan", host::kScanRegion & ~0xFFFu, 0x2000),
@@ -74,7 +76,7 @@ HostExecutable::HostExecutable() {
 }
 
 void HostExecutable::put(HostAddress at, const std::vector<std::uint8_t>& bytes) {
-  for (SectionSpec& s : spec_.sections) {
+  for (SectionBlueprint& s : blueprint_.sections) {
     HostAddress from = host::kImageBase + s.virtualAddress;
     if (at >= from && at + bytes.size() <= from + s.raw.size()) {
       std::copy(bytes.begin(), bytes.end(), s.raw.begin() + (at - from));

@@ -34,24 +34,24 @@ inline constexpr std::size_t kSizeOfRawData = 16;
 inline constexpr std::size_t kPointerToRawData = 20;
 }  // namespace layout
 
-struct SectionSpec {
+struct SectionBlueprint {
   std::string name;
   std::uint32_t virtualAddress;  // relative to the image base
   std::uint32_t virtualSize;     // 0: as large as the raw data
   std::vector<std::uint8_t> raw;
 };
 
-struct PeSpec {
+struct PeBlueprint {
   std::uint16_t machine = 0x14C;
   std::uint16_t magic = 0x10B;
   std::uint32_t imageBase = 0x400000;
   std::uint32_t sizeOfImage = 0;  // 0: up to the end of the last section, page-rounded
-  std::vector<SectionSpec> sections;
+  std::vector<SectionBlueprint> sections;
 };
 
 // The file: headers, then every section's raw data in order, the last one
 // ending the file.
-std::vector<std::uint8_t> writePe(const PeSpec& spec);
+std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint);
 
 void poke16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value);
 void poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);
@@ -67,11 +67,11 @@ class HostExecutable {
   void putSignature(std::uint32_t signature);
   void putCall(HostAddress at, HostAddress target);
 
-  PeSpec spec() const { return spec_; }
-  std::vector<std::uint8_t> bytes() const { return writePe(spec_); }
+  PeBlueprint blueprint() const { return blueprint_; }
+  std::vector<std::uint8_t> bytes() const { return writePe(blueprint_); }
 
  private:
-  PeSpec spec_;
+  PeBlueprint blueprint_;
 };
 
 }  // namespace wardrift::doctor::testing_support
