@@ -14,8 +14,8 @@
 #include "tools/catalogue/picks.h"
 #include "tools/catalogue/reading_log.h"
 #include "tools/catalogue/report.h"
-#include "tools/catalogue/whole_file.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/whole_file.h"
 
 namespace wardrift {
 namespace {
@@ -36,10 +36,13 @@ bool write(std::FILE* out, std::string_view text) {
 // Loads TABLE into the host; none on success, else the error line.
 std::optional<std::string> useItemTableFile(const ToolOptions& options, OfflineHost& host,
                                             std::optional<ItemTableSummary>& summary) {
+  WholeFile file = readWholeFile(*options.itemTable);
+  if (file.failure != WholeFile::Failure::kNone) {
+    return "cannot read TABLE " + *options.itemTable + ": " + file.reason;
+  }
   std::string error;
-  std::optional<std::string> text = readWholeFile(*options.itemTable, error);
-  if (!text) return "cannot read TABLE " + *options.itemTable + ": " + error;
-  std::optional<ItemTableLines> items = parseItemTable(*text, error);
+  std::optional<ItemTableLines> items =
+      parseItemTable(std::string(file.bytes.begin(), file.bytes.end()), error);
   if (!items) return "TABLE " + *options.itemTable + " " + error;
   std::uint32_t itemCount =
       options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(items->size());
