@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "quiet_host.h"
-#include "shop_folder.h"
+#include "support/game_folder.h"
+#include "support/quiet_host.h"
 
 namespace wardrift {
 
 struct BenchCatalogue {
   std::string label;
-  ShopFolder folder;
+  GameFolder folder;
   QuietHost host;
   std::string bytes;  // the shop file as it lies on disk
 };

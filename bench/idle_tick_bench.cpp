@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "host/substitute_host.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 namespace {
@@ -21,13 +21,19 @@ void emptyCallThroughPointer(benchmark::State& state) {
   for (auto _ : state) handler();
 }
 
+SubstituteHost host;  // the player is ready: a tick that looks would call FindPlayer
+OutfitRandom random([] { return 2026u; });
+
+void countingTick() noexcept {
+  countReadyTick(host, random);
+}
+
 void idleOnTick(benchmark::State& state, std::int32_t countdown) {
-  SubstituteHost host;  // the player is ready: a tick that looks would call FindPlayer
-  OutfitRandom random([] { return 2026u; });
-  void (*volatile tick)(HostGame&, OutfitRandom&) noexcept = onTick;
+  host.calls.clear();
+  void (*volatile tick)() noexcept = &onTick<&countingTick>;
   const std::int32_t before = RedressCountdown;
   RedressCountdown = countdown;
-  for (auto _ : state) tick(host, random);
+  for (auto _ : state) tick();
   RedressCountdown = before;
   state.counters["host_calls"] = static_cast<double>(host.calls.size());
   if (!host.calls.empty()) state.SkipWithError("an idle tick called a host routine");

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/substitute_host.h"
 #include "kits/tick_event.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 namespace {
@@ -50,9 +50,10 @@ OutfitRandom& idleRandom() {
   return random;
 }
 
-// The plug-in's handler, bound to the substitute host.
-void idleHandler() noexcept {
-  onTick(idleHost(), idleRandom());
+// The work of a counting tick, on the substitute host; an idle pass never
+// reaches it.
+void countingTick() noexcept {
+  countReadyTick(idleHost(), idleRandom());
 }
 
 void hostRoutineAlone(benchmark::State& state) {
@@ -61,8 +62,9 @@ void hostRoutineAlone(benchmark::State& state) {
 }
 
 void idleTickEvent(benchmark::State& state) {
-  TickEvent event(directProcess(), 0);
-  event.addAfter(idleHandler);
+  TickPass pass;
+  TickEvent event(directProcess(), pass, [] { return HostAddress{0}; });
+  event.addAfter(&onTick<&countingTick>);
   const std::int32_t before = RedressCountdown;
   RedressCountdown = -1;
   idleHost().calls.clear();

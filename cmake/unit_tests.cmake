@@ -10,7 +10,7 @@ include(GoogleTest)
 # A test program; it runs natively and, in the cross build, under wine.
 function(wardrift_unit_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE wardrift_substitute_host GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE wardrift_test_support GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     # One wine start per program, not per test case.

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
-#include "host/substitute_host.h"
-#include "shop_folder.h"
 #include "shuffle/redress_player.h"
 #include "shuffle/shuffle_slots.h"
+#include "support/game_folder.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 namespace {
@@ -130,7 +130,7 @@ void checkRedress(const std::vector<HostCall>& calls, const ClothesCatalogue& ca
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wardrift;
-  static ShopFolder folder;
+  static GameFolder folder;
   static OutfitRandom random([] { return 1u; });
 
   FuzzedDataProvider input(data, size);

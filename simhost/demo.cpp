@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/host_addresses.h"
 #include "kits/x86_code.h"
+#include "simhost/game_map.h"
 #include "simhost/host_memory.h"
 #include "simhost/outfit_table.h"
 #include "simhost/plugin_module.h"
@@ -62,8 +62,8 @@ int run(int argc, char** argv) {
   layout.items = readItemList(programFolder() + "items.txt");
   if (argc > 2 && std::strcmp(argv[1], "--build") == 0) {
     std::string build = argv[2];
-    layout.signature = build == "1001"   ? host::kBuild1001Signature
-                       : build == "1002" ? host::kBuild1002Signature
+    layout.signature = build == "1001"   ? game::kBuild1001Signature
+                       : build == "1002" ? game::kBuild1002Signature
                                          : 0x12345678u;
   }
   layOutHost(layout);
@@ -78,8 +78,8 @@ int run(int argc, char** argv) {
   std::printf(
       "loaded: the watched call at 0x%X %s; the tick site 0x%X %s\n", site,
       insideModule(plugin, callTargetAt(site)) ? "now calls into the plug-in" : "is unchanged",
-      host::kTickSite,
-      insideModule(plugin, callTargetAt(host::kTickSite)) ? "is hooked" : "is not hooked");
+      game::kTickSite,
+      insideModule(plugin, callTargetAt(game::kTickSite)) ? "is hooked" : "is not hooked");
 
   watchedCall(1);
   ticks(120);

@@ -4,12 +4,15 @@
 
 #include <cstring>
 
+#define WARDRIFT_TEXT(x) #x
+#define WARDRIFT_VALUE_TEXT(x) WARDRIFT_TEXT(x)
+
 // Uninitialised ("b"), so the file stays small; the linker places the section
-// at 0x401000 and the program's own code after it.
+// at its begin and the program's own code after it.
 asm(".section .hostmem,\"bw\"\n"
-    ".space 0x69F000\n"
-    ".text\n");
-static_assert(wardrift::sim::kHostMemoryEnd - wardrift::sim::kHostMemoryBegin == 0x69F000);
+    ".space " WARDRIFT_VALUE_TEXT(WARDRIFT_SIM_MEMORY_END) " - " WARDRIFT_VALUE_TEXT(
+        WARDRIFT_SIM_MEMORY_BEGIN) "\n"
+                                   ".text\n");
 
 namespace wardrift::sim {
 namespace {
@@ -34,6 +37,8 @@ void openHostMemory() {
 }
 
 void sealCode(HostAddress begin, HostAddress end) {
+  begin = pageStart(begin);
+  end = pageEnd(end);
   DWORD old;
   VirtualProtect(pointerTo(begin), end - begin, PAGE_EXECUTE_READ, &old);
   FlushInstructionCache(GetCurrentProcess(), pointerTo(begin), end - begin);

@@ -5,16 +5,34 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/host_game.h"
+#include "host/host_types.h"
+#include "simhost/game_map.h"
 
 namespace wardrift::sim {
 
-inline constexpr HostAddress kHostMemoryBegin = 0x401000;
-inline constexpr HostAddress kHostMemoryEnd = 0xAA0000;
+inline constexpr HostAddress kPageSize = 0x1000;
+constexpr HostAddress pageStart(HostAddress at) {
+  return at & ~(kPageSize - 1);
+}
+// The first page boundary at or after `at`.
+constexpr HostAddress pageEnd(HostAddress at) {
+  return pageStart(at + kPageSize - 1);
+}
+
+// The section's bounds come from the link (simhost/CMakeLists.txt); they
+// must hold every address of the game's map.
+inline constexpr HostAddress kHostMemoryBegin = WARDRIFT_SIM_MEMORY_BEGIN;
+inline constexpr HostAddress kHostMemoryEnd = WARDRIFT_SIM_MEMORY_END;
+static_assert(kHostMemoryBegin == pageStart(game::kBuildSignatureAddress),
+              "host memory starts with the page of the build signature");
+static_assert(kHostMemoryEnd >= pageEnd(game::kItemCount + 4) &&
+                  kHostMemoryEnd >= pageEnd(game::kItemKeys + 4 * game::kItemTableSize) &&
+                  kHostMemoryEnd >= pageEnd(game::kItemFlags + game::kItemTableSize),
+              "host memory holds the item table");
 
 // Makes the whole of host memory writable, to lay it out.
 void openHostMemory();
-// Makes the pages of [begin, end) executable and read-only, as host code is.
+// Makes the pages holding [begin, end) executable and read-only, as host code is.
 void sealCode(HostAddress begin, HostAddress end);
 
 void putBytes(HostAddress at, const std::vector<std::uint8_t>& bytes);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/substitute_host.h"
+#include "support/substitute_host.h"
 
 namespace wardrift::sim {
 

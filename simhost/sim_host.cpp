@@ -13,83 +13,90 @@ namespace wardrift::sim {
 namespace {
 
 constexpr std::uint8_t kRet = 0xC3;
-constexpr HostAddress kLastByte = host::kScanRegion + host::kScanRegionSize - 1;
-constexpr HostAddress kInsideMov = host::kScanRegion + 0x80;  // C7 05 disp32 imm32
-constexpr HostAddress kAcrossPages = 0x5D1FFD;  // E8 on one page, its displacement on the next
+constexpr HostAddress kLastByte = game::kScanRegion + game::kScanRegionSize - 1;
+constexpr HostAddress kInsideMov = game::kScanRegion + 0x80;  // C7 05 disp32 imm32
+// E8 and two bytes of its displacement on the scan region's first page, the
+// rest on the next.
+constexpr HostAddress kAcrossPages = pageEnd(game::kScanRegion) - 3;
+static_assert(kAcrossPages > game::kScanRegion);
 
 void layOutScanRegion(ScanLayout layout) {
-  putCall(host::kScanRegion + 0x10, host::kScanRegion + 0x40);  // not the watched routine
-  putBytes(host::kScanRegion + 0x15, {kRet});
-  putBytes(host::kScanRegion + 0x40, {kRet});
+  putCall(game::kScanRegion + 0x10, game::kScanRegion + 0x40);  // not the watched routine
+  putBytes(game::kScanRegion + 0x15, {kRet});
+  putBytes(game::kScanRegion + 0x40, {kRet});
   switch (layout) {
     case ScanLayout::kOneCall:
-      putCall(host::kScanRegion + 0x200, host::kWatchedRoutine);
-      putBytes(host::kScanRegion + 0x205, {kRet});
+      putCall(game::kScanRegion + 0x200, game::kWatchedRoutine);
+      putBytes(game::kScanRegion + 0x205, {kRet});
       break;
     case ScanLayout::kTwoCalls:
-      putCall(host::kScanRegion + 0x100, host::kWatchedRoutine);
-      putBytes(host::kScanRegion + 0x105, {kRet});
-      putCall(host::kScanRegion + 0x300, host::kWatchedRoutine);
-      putBytes(host::kScanRegion + 0x305, {kRet});
+      putCall(game::kScanRegion + 0x100, game::kWatchedRoutine);
+      putBytes(game::kScanRegion + 0x105, {kRet});
+      putCall(game::kScanRegion + 0x300, game::kWatchedRoutine);
+      putBytes(game::kScanRegion + 0x305, {kRet});
       break;
     case ScanLayout::kCallAtLastByte:
-      putCall(kLastByte, host::kWatchedRoutine);
+      putCall(kLastByte, game::kWatchedRoutine);
       putBytes(kLastByte + 5, {kRet});
       break;
     case ScanLayout::kCallInsideInstruction:
       // mov dword [disp32], imm32 whose address's top byte is E8 and whose
       // immediate is the displacement that reaches WatchedRoutine from there.
       putBytes(kInsideMov, {0xC7, 0x05, 0x00, 0x00, 0x00});
-      putCall(kInsideMov + 5, host::kWatchedRoutine);
-      putCall(host::kScanRegion + 0x300, host::kWatchedRoutine);
-      putBytes(host::kScanRegion + 0x305, {kRet});
+      putCall(kInsideMov + 5, game::kWatchedRoutine);
+      putCall(game::kScanRegion + 0x300, game::kWatchedRoutine);
+      putBytes(game::kScanRegion + 0x305, {kRet});
       break;
     case ScanLayout::kCallAcrossPages:
-      putCall(kAcrossPages, host::kWatchedRoutine);
+      putCall(kAcrossPages, game::kWatchedRoutine);
       putBytes(kAcrossPages + 5, {kRet});
       break;
     case ScanLayout::kNoCall:
       // Called from outside the region: never watched.
-      putCall(host::kScanRegion + host::kScanRegionSize + 0x100, host::kWatchedRoutine);
-      putBytes(host::kScanRegion + host::kScanRegionSize + 0x105, {kRet});
+      putCall(game::kScanRegion + game::kScanRegionSize + 0x100, game::kWatchedRoutine);
+      putBytes(game::kScanRegion + game::kScanRegionSize + 0x105, {kRet});
       break;
   }
 }
 
 void layOutTickSite(TickSiteLayout layout) {
   if (layout == TickSiteLayout::kCall) {
-    putCall(host::kTickSite, kHostTickRoutine);
+    putCall(game::kTickSite, kHostTickRoutine);
   } else {
-    putBytes(host::kTickSite, {0xB8, 0x00, 0x70, 0x00, 0x00});  // mov eax, 0x7000
+    putBytes(game::kTickSite, {0xB8, 0x00, 0x70, 0x00, 0x00});  // mov eax, 0x7000
   }
-  putBytes(host::kTickSite + 5, {kRet});
+  putBytes(game::kTickSite + 5, {kRet});
 }
 
 }  // namespace
 
 void layOutItemTable(const ItemList& items) {
-  for (std::size_t i = 0; i < items.size() && i < host::kItemTableSize; ++i) {
-    putU32(host::kItemKeys + 4 * i, SubstituteHost::keyOf(items[i].first));
-    putBytes(host::kItemFlags + i, {items[i].second});
+  for (std::size_t i = 0; i < items.size() && i < game::kItemTableSize; ++i) {
+    putU32(game::kItemKeys + 4 * i, SubstituteHost::keyOf(items[i].first));
+    putBytes(game::kItemFlags + i, {items[i].second});
   }
-  putU32(host::kItemCount, static_cast<std::uint32_t>(items.size()));
+  putU32(game::kItemCount, static_cast<std::uint32_t>(items.size()));
 }
 
 void layOutHost(const HostLayout& layout) {
   openHostMemory();
-  putU32(host::kBuildSignatureAddress, layout.signature);
+  putU32(game::kBuildSignatureAddress, layout.signature);
   installRoutines();
   layOutScanRegion(layout.scan);
   layOutTickSite(layout.tickSite);
   layOutItemTable(layout.items);
-  putU32(kPlayerData + host::kClothingDescOffset, kClothingDesc);
+  putU32(kPlayerData + game::kClothingDescOffset, kClothingDesc);
   setPlayer(true, 0, true);
-  // Host code is read-only, as it is in the host.
-  sealCode(0x401000, 0x402000);
-  sealCode(0x53C000, 0x541000);
-  sealCode(0x56E000, 0x56F000);
-  sealCode(0x5A8000, 0x5A9000);
-  sealCode(0x5D1000, 0x5D5000);
+  // Host code is read-only, as it is in the host: the pages of the build
+  // signature, the routines, the tick site and the scan region with what the
+  // layouts put after it.
+  sealCode(game::kBuildSignatureAddress, game::kBuildSignatureAddress + 4);
+  for (HostAddress routine : {game::kFindPlayer, game::kHashKey, game::kSetClothingSlot,
+                              game::kRebuildPlayer, game::kWatchedRoutine, kHostTickRoutine}) {
+    sealCode(routine, routine + 5);
+  }
+  sealCode(game::kTickSite, game::kTickSite + 6);
+  sealCode(game::kScanRegion, game::kScanRegion + game::kScanRegionSize + 0x106);
   if (layout.scan == ScanLayout::kCallAcrossPages) {
     DWORD old;
     VirtualProtect(reinterpret_cast<void*>(kAcrossPages + 3), 1, PAGE_EXECUTE_READWRITE, &old);
@@ -99,15 +106,15 @@ void layOutHost(const HostLayout& layout) {
 HostAddress watchedCallSite(ScanLayout layout) {
   switch (layout) {
     case ScanLayout::kOneCall:
-      return host::kScanRegion + 0x200;
+      return game::kScanRegion + 0x200;
     case ScanLayout::kTwoCalls:
-      return host::kScanRegion + 0x100;
+      return game::kScanRegion + 0x100;
     case ScanLayout::kCallAtLastByte:
       return kLastByte;
     case ScanLayout::kCallInsideInstruction:
-      return host::kScanRegion + 0x300;
+      return game::kScanRegion + 0x300;
     case ScanLayout::kNoCall:
-      return host::kScanRegion + host::kScanRegionSize + 0x100;
+      return game::kScanRegion + game::kScanRegionSize + 0x100;
     case ScanLayout::kCallAcrossPages:
       return kAcrossPages;
   }
@@ -129,7 +136,7 @@ HostAddress untouchedCall(ScanLayout layout) {
   switch (layout) {
     case ScanLayout::kTwoCalls:
     case ScanLayout::kCallInsideInstruction:
-      return host::kScanRegion + 0x300;
+      return game::kScanRegion + 0x300;
     case ScanLayout::kNoCall:
       return watchedCallSite(layout);
     default:
@@ -139,8 +146,8 @@ HostAddress untouchedCall(ScanLayout layout) {
 
 void setPlayer(bool present, std::uint16_t kindIndex, bool hasData) {
   simState().playerPresent = present;
-  putU16(kPlayer + host::kKindIndexOffset, kindIndex);
-  putU32(kPlayer + host::kPlayerDataOffset, hasData ? kPlayerData : 0);
+  putU16(kPlayer + game::kKindIndexOffset, kindIndex);
+  putU32(kPlayer + game::kPlayerDataOffset, hasData ? kPlayerData : 0);
 }
 
 void runWatchedCall(ScanLayout layout) {
@@ -148,7 +155,7 @@ void runWatchedCall(ScanLayout layout) {
 }
 
 std::uint32_t runTick() {
-  return callHostCode(host::kTickSite, {}).registers.eax;
+  return callHostCode(game::kTickSite, {}).registers.eax;
 }
 
 ItemList readItemList(const std::string& path) {

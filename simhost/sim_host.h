@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/host_addresses.h"
 #include "host/host_game.h"
+#include "simhost/game_map.h"
 
 namespace wardrift::sim {
 
@@ -29,7 +29,7 @@ enum class TickSiteLayout { kCall, kNotACall };
 using ItemList = std::vector<std::pair<std::string, std::uint8_t>>;  // name, flag
 
 struct HostLayout {
-  std::uint32_t signature = host::kBuild1001Signature;
+  std::uint32_t signature = game::kBuild1001Signature;
   ScanLayout scan = ScanLayout::kOneCall;
   TickSiteLayout tickSite = TickSiteLayout::kCall;
   ItemList items;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/host_addresses.h"
+#include "simhost/game_map.h"
 #include "simhost/host_memory.h"
 
 extern "C" wardrift::sim::WatchedRoutineRecord simWatched;
@@ -107,11 +107,11 @@ WatchedRoutineRecord& watchedRoutine() {
 }
 
 void installRoutines() {
-  putJump(host::kFindPlayer, addressOf(&simFindPlayerEntry));
-  putJump(host::kHashKey, addressOf(&simHashKeyEntry));
-  putJump(host::kSetClothingSlot, addressOf(&simSetClothingSlotEntry));
-  putJump(host::kRebuildPlayer, addressOf(&simRebuildPlayerEntry));
-  putJump(host::kWatchedRoutine, addressOf(&simWatchedRoutine));
+  putJump(game::kFindPlayer, addressOf(&simFindPlayerEntry));
+  putJump(game::kHashKey, addressOf(&simHashKeyEntry));
+  putJump(game::kSetClothingSlot, addressOf(&simSetClothingSlotEntry));
+  putJump(game::kRebuildPlayer, addressOf(&simRebuildPlayerEntry));
+  putJump(game::kWatchedRoutine, addressOf(&simWatchedRoutine));
   putJump(kHostTickRoutine, addressOf(&simHostTick));
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/substitute_host.h"
 #include "simhost/host_call.h"
+#include "support/substitute_host.h"
 
 namespace wardrift::sim {
 

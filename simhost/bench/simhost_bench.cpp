@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bench/large_catalogue.h"
-#include "host/host_addresses.h"
 #include "kits/x86_code.h"
 #include "simhost/bench/redress_timing.h"
 #include "simhost/bench/tick_passes.h"
 #include "simhost/bench/wall_clock.h"
+#include "simhost/game_map.h"
 #include "simhost/host_memory.h"
 #include "simhost/plugin_module.h"
 #include "simhost/sim_host.h"
@@ -77,7 +77,7 @@ IdleFigures idlePasses(const char* state) {
   std::vector<double> twin, hooked;
   for (int run = 0; run < kRuns; ++run) {
     twin.push_back(nanosecondsPerPass(kTwinTickSite, kPassesPerRun));
-    hooked.push_back(nanosecondsPerPass(host::kTickSite, kPassesPerRun));
+    hooked.push_back(nanosecondsPerPass(game::kTickSite, kPassesPerRun));
   }
   std::size_t calls = simState().calls.size() - callsBefore;
   std::uint32_t hostTicks = simState().hostTicks - hostTicksBefore;
@@ -167,12 +167,12 @@ int run() {
 
   std::vector<double> beforeLoad;
   for (int run = 0; run < kRuns; ++run) {
-    beforeLoad.push_back(nanosecondsPerPass(host::kTickSite, kPassesPerRun));
+    beforeLoad.push_back(nanosecondsPerPass(game::kTickSite, kPassesPerRun));
   }
   printPasses("tick site before the plug-in loads", spreadOf(beforeLoad));
 
   HMODULE plugin = loadPlugin();
-  if (plugin == nullptr || !insideModule(plugin, callTargetAt(host::kTickSite))) {
+  if (plugin == nullptr || !insideModule(plugin, callTargetAt(game::kTickSite))) {
     std::printf("ERROR: the plug-in did not load or did not hook the tick site\n");
     return 1;
   }

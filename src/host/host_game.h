@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "host/host_types.h"
+
 namespace wardrift {
-
-// A value that the host's HashKey makes from a name.
-using Key = std::uint32_t;
-
-// An address in the host's 32-bit address space (0 is null).
-using HostAddress = std::uint32_t;
 
 // What the item table says of one key.
 enum class ItemLookup {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/host_game.h"
+#include "host/host_types.h"
 
 namespace wardrift {
 

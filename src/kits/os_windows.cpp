@@ -74,15 +74,18 @@ class WindowsProcess final : public HostProcess {
   std::uint32_t callRoutine(HostAddress address) override { return callRoutineAt(address); }
 };
 
+// Constant-initialised: nothing to construct while the library loads, and
+// no guard on any path of the host.
+constinit WindowsProcess process;
+constinit TickEvent event(process, hookedTickPass, &tickEntryAddress);
+
 }  // namespace
 
 HostProcess& hostProcess() {
-  static WindowsProcess process;
   return process;
 }
 
 TickEvent& tickEvent() {
-  static TickEvent event(hostProcess(), tickEntryAddress());
   return event;
 }
 

@@ -6,53 +6,62 @@
 
 namespace wardrift {
 
-void TickEvent::addBefore(Handler handler) {
-  before_.push_back(std::move(handler));
-  installOnce();
+std::optional<TickHookPlace> tickHookPlace(HostProcess& process) {
+  HostAddress difference = process.loadAddressDifference();
+  std::uint32_t signature = 0;
+  process.read(host::kBuildSignatureAddress + difference, &signature, sizeof signature);
+  if (!tickEventSupported(identifyBuild(signature))) return std::nullopt;
+
+  HostAddress site = host::kTickSite + difference;
+  std::array<std::uint8_t, sizeof(RelativeCall)> bytes{};
+  process.read(site, bytes.data(), bytes.size());
+  // Only a call can be called through: anything else stays as it is.
+  auto target = relativeCallTarget(site, bytes.data());
+  if (!target) return std::nullopt;
+  return TickHookPlace{site, *target};
 }
 
-void TickEvent::addAfter(Handler handler) {
-  after_.push_back(std::move(handler));
-  installOnce();
+bool TickEvent::addBefore(TickHandler handler) noexcept {
+  return add(pass_.before, handler);
 }
 
-void TickEvent::installOnce() {
+bool TickEvent::addAfter(TickHandler handler) noexcept {
+  return add(pass_.after, handler);
+}
+
+bool TickEvent::add(std::array<TickHandler, kTickHandlersPerList + 1>& list,
+                    TickHandler handler) noexcept {
+  // The last place stays null: it ends the list.
+  for (std::size_t i = 0; i < kTickHandlersPerList; ++i) {
+    if (list[i] != nullptr) continue;
+    list[i] = handler;
+    installOnce();
+    return true;
+  }
+  return false;
+}
+
+void TickEvent::installOnce() noexcept {
   if (registered_) return;
   registered_ = true;
 
-  HostAddress difference = process_.loadAddressDifference();
-  std::uint32_t signature = 0;
-  process_.read(host::kBuildSignatureAddress + difference, &signature, sizeof signature);
-  if (!tickEventSupported(identifyBuild(signature))) return;
-
-  HostAddress site = host::kTickSite + difference;
-  std::array<std::uint8_t, 5> bytes{};
-  process_.read(site, bytes.data(), bytes.size());
-  // Only a call can be called through: anything else stays as it is.
-  auto target = relativeCallTarget(site, bytes.data());
-  if (!target) return;
-
-  RelativeCall hook = relativeCallTo(site, entry_);
-  process_.write(site, &hook, sizeof hook);
-  site_ = site;
-  hostRoutine_ = *target;
-  kept_ = bytes;
+  std::optional<TickHookPlace> place = tickHookPlace(process_);
+  if (!place) return;
+  process_.read(place->site, kept_.data(), kept_.size());
+  pass_.hostRoutine = place->hostRoutine;
+  RelativeCall hook = relativeCallTo(place->site, entry_());
+  process_.write(place->site, &hook, sizeof hook);
+  site_ = place->site;
   installed_ = true;
 }
 
 std::uint32_t TickEvent::run() noexcept {
-  for (const Handler& handler : before_) {
-    try {
-      handler();
-    } catch (...) {
-    }
+  for (TickHandler const* handler = pass_.before.data(); *handler != nullptr; ++handler) {
+    (*handler)();
   }
-  std::uint32_t result = process_.callRoutine(hostRoutine_);
-  for (const Handler& handler : after_) {
-    try {
-      handler();
-    } catch (...) {
-    }
+  std::uint32_t result = process_.callRoutine(pass_.hostRoutine);
+  for (TickHandler const* handler = pass_.after.data(); *handler != nullptr; ++handler) {
+    (*handler)();
   }
   return result;
 }

@@ -4,34 +4,58 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <optional>
 
 #include "kits/host_process.h"
 
 namespace wardrift {
 
+// A handler: no arguments, no result, nothing captured. It is entered with
+// the stack as the host keeps it, aligned to 4 bytes only, and realigns it
+// itself before any work that needs more.
+using TickHandler = void (*)() noexcept;
+
+inline constexpr std::size_t kTickHandlersPerList = 4;
+
+// What one pass of the host through the hooked site runs, as plain data: the
+// x86 entry reads it as it stands. Each list ends at its first null.
+struct TickPass {
+  HostAddress hostRoutine = 0;  // what the host's call reached before the hook
+  std::array<TickHandler, kTickHandlersPerList + 1> before{};
+  std::array<TickHandler, kTickHandlersPerList + 1> after{};
+};
+
+// Where the hook goes: the adjusted tick site and the routine its call
+// reaches. None on a host build other than 1001 and 1002, and none when the
+// site holds no 5-byte relative call.
+struct TickHookPlace {
+  HostAddress site;
+  HostAddress hostRoutine;
+};
+std::optional<TickHookPlace> tickHookPlace(HostProcess& process);
+
 class TickEvent {
  public:
-  using Handler = std::function<void()>;
-
-  // `entry` is the code that the hooked call is made to reach; it must run
-  // run() and hand its result back to the host.
-  TickEvent(HostProcess& process, HostAddress entry) : process_(process), entry_(entry) {}
+  // `pass` is what the hook's entry runs, `entry` where that entry lies.
+  // Constant-initialisable: the library's event exists before any of its
+  // code runs, and no pass tests whether it was made.
+  constexpr TickEvent(HostProcess& process, TickPass& pass, HostAddress (*entry)())
+      : process_(process), pass_(pass), entry_(entry) {}
   TickEvent(const TickEvent&) = delete;
   TickEvent& operator=(const TickEvent&) = delete;
   // Library teardown: the host's own bytes go back to the tick site.
   ~TickEvent() { restore(); }
 
-  // Adding a handler; the event's first registration installs the hook (on
-  // host builds 1001 and 1002 only, and only over a 5-byte relative call).
-  void addBefore(Handler handler);
-  void addAfter(Handler handler);
+  // Adds a handler at the end of a list; false when the list is full. The
+  // event's first registration installs the hook (see tickHookPlace).
+  bool addBefore(TickHandler handler) noexcept;
+  bool addAfter(TickHandler handler) noexcept;
 
   // One pass of the host: before-handlers in order, the host's routine,
-  // after-handlers in order; the routine's result. A handler that throws
-  // ends only its own run.
+  // after-handlers in order; the routine's result. The x86 entry makes the
+  // same pass in machine code.
   std::uint32_t run() noexcept;
 
   bool installed() const { return installed_; }
@@ -40,17 +64,16 @@ class TickEvent {
   void restore() noexcept;
 
  private:
-  void installOnce();
+  bool add(std::array<TickHandler, kTickHandlersPerList + 1>& list, TickHandler handler) noexcept;
+  void installOnce() noexcept;
 
   HostProcess& process_;
-  HostAddress entry_;
+  TickPass& pass_;
+  HostAddress (*entry_)();
   bool registered_ = false;
   bool installed_ = false;
-  HostAddress site_ = 0;         // adjusted tick site
-  HostAddress hostRoutine_ = 0;  // what the host's call reached before
+  HostAddress site_ = 0;  // adjusted tick site
   std::array<std::uint8_t, 5> kept_{};
-  std::vector<Handler> before_;
-  std::vector<Handler> after_;
 };
 
 }  // namespace wardrift

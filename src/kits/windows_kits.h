@@ -11,11 +11,13 @@ namespace wardrift {
 // The host process this library was loaded into (os_windows.cpp).
 HostProcess& hostProcess();
 
-// The library's one tick event, made at its first use; its destruction at
-// library teardown puts the tick site's bytes back (os_windows.cpp).
+// The library's one tick event; its destruction at library teardown puts
+// the tick site's bytes back (os_windows.cpp).
 TickEvent& tickEvent();
 
-// The code the hooked tick call reaches: runs tickEvent() (arch_x86.cpp).
+// What the hooked tick call runs, and the machine code it reaches
+// (arch_x86.cpp).
+extern TickPass hookedTickPass;
 HostAddress tickEntryAddress();
 
 // Calls a host routine of no arguments with a 32-bit result (arch_x86.cpp).

@@ -7,15 +7,21 @@
 #include "plugin/on_watched_routine.h"
 #include "plugin/redress_countdown.h"
 
+namespace {
+
 // Called through memory, so that not even EAX is touched on the way in.
-extern "C" __attribute__((used)) const std::uint32_t wardriftWatchedRoutine =
-    wardrift::host::kWatchedRoutine;
+constinit const std::uint32_t watchedRoutine = wardrift::host::kWatchedRoutine;
 
-static_assert(wardrift::kRedressTicks == 90, "the store below writes 90");
+}  // namespace
 
-// A store of an immediate changes neither a register nor the flags.
+// The operands are a memory word and an immediate: they need no register and
+// no stack frame, so the naked function stays exactly these instructions. A
+// store of an immediate changes neither a register nor the flags.
 extern "C" __attribute__((naked)) void onWatchedRoutine() {
-  asm("call *_wardriftWatchedRoutine\n\t"
-      "movl $90, _RedressCountdown\n\t"
-      "ret");
+  asm("call *%[routine]\n\t"
+      "movl %[ticks], %[countdown]\n\t"
+      "ret"
+      :
+      : [routine] "m"(watchedRoutine), [ticks] "i"(wardrift::kRedressTicks),
+        [countdown] "m"(wardrift::RedressCountdown));
 }

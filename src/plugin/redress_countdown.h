@@ -8,18 +8,10 @@
 
 namespace wardrift {
 
+// What each watched call sets the count to.
 inline constexpr std::int32_t kRedressTicks = 90;
 
-}  // namespace wardrift
-
-// A plain C name, so that onWatchedRoutine's machine code can store to it.
-extern "C" std::int32_t RedressCountdown;
-
-namespace wardrift {
-
-// What onWatchedRoutine does once WatchedRoutine has returned.
-inline void armRedressCountdown() noexcept {
-  RedressCountdown = kRedressTicks;
-}
+// Constant-initialised: it holds -1 before any code of the library runs.
+inline constinit std::int32_t RedressCountdown = -1;
 
 }  // namespace wardrift

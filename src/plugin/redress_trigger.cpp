@@ -1,6 +1,5 @@
 #include "plugin/redress_trigger.h"
 
-#include "plugin/redress_countdown.h"
 #include "shuffle/redress_player.h"
 
 namespace wardrift {
@@ -12,8 +11,7 @@ bool playerReady(HostGame& host) {
   return host.playerData(player) != 0;
 }
 
-void onTick(HostGame& host, OutfitRandom& random) noexcept {
-  if (RedressCountdown <= 0) return;
+void countReadyTick(HostGame& host, OutfitRandom& random) noexcept {
   if (!playerReady(host)) return;
   RedressCountdown = RedressCountdown - 1;
   // Stored as 0 first: a watched call made during the re-dress arms anew.

@@ -5,17 +5,10 @@
 
 namespace wardrift {
 
-void startUp(HostGame& host, const StartUpKits& kits, HostAddress onWatchedRoutine,
-             void (*onTick)()) noexcept {
-  try {
-    if (auto call = findWatchedCall(host)) writeCall(kits.process, *call, onWatchedRoutine);
-  } catch (...) {
-  }
-  try {
-    kits.tickEvent().addAfter(onTick);
-  } catch (...) {
-    // Out of memory for the handler: the event stays without it.
-  }
+void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
+             HostAddress onWatchedRoutine, TickHandler onTick) noexcept {
+  if (auto call = findWatchedCall(host)) writeCall(process, *call, onWatchedRoutine);
+  tickEvent.addAfter(onTick);
 }
 
 }  // namespace wardrift

@@ -8,15 +8,10 @@
 
 namespace wardrift {
 
-struct StartUpKits {
-  HostProcess& process;       // the call writer's
-  TickEvent& (*tickEvent)();  // the event, made at its first use
-};
-
 // 1. Scans for the watched call and, on a match, makes it call
 //    `onWatchedRoutine`. 2. Adds `onTick` at the end of the tick event's
-//    after list, whether or not step 1 found its call. Nothing escapes.
-void startUp(HostGame& host, const StartUpKits& kits, HostAddress onWatchedRoutine,
-             void (*onTick)()) noexcept;
+//    after list, whether or not step 1 found its call.
+void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
+             HostAddress onWatchedRoutine, TickHandler onTick) noexcept;
 
 }  // namespace wardrift

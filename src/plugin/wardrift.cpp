@@ -1,9 +1,15 @@
 // The plug-in object: its constructor, run while the host loads the library,
 // is the plug-in's whole start-up.
+//
+// Stack alignment: host code and the loader keep the stack aligned to 4
+// bytes only, while the plug-in is compiled for GCC's 16. The two entries
+// below that lead into our work realign once, on the way in
+// (force_align_arg_pointer); everything they reach may then assume 16. The
+// machine-code entries (the tick entry, onWatchedRoutine) need no alignment,
+// and the tick handler's idle test runs before any realignment.
 #include "host/real_host_game.h"
 #include "kits/windows_kits.h"
 #include "plugin/on_watched_routine.h"
-#include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
 #include "plugin/start_up.h"
 #include "shuffle/outfit_random.h"
@@ -11,22 +17,20 @@
 namespace wardrift {
 namespace {
 
-// The handler on the tick event: the countdown's logic on the real host. It
-// runs on every pass of the host through the tick site, so an idle count is
-// tested here first: an idle tick costs one comparison and no further call.
-void onTick() noexcept {
-  if (RedressCountdown <= 0) return;
-  wardrift::onTick(realHost(), outfitRandom());
+__attribute__((force_align_arg_pointer, noinline)) void countingTickInGame() noexcept {
+  countReadyTick(realHost(), outfitRandom());
 }
 
 // Runs under the loader lock: starts no thread, loads nothing, waits for
-// nothing. startUp lets nothing escape.
+// nothing.
+__attribute__((force_align_arg_pointer, noinline)) void startUpInGame() noexcept {
+  startUp(realHost(), hostProcess(), tickEvent(), reinterpret_cast<HostAddress>(&onWatchedRoutine),
+          &onTick<&countingTickInGame>);
+}
+
 class Wardrift {
  public:
-  Wardrift() noexcept {
-    startUp(realHost(), {hostProcess(), &tickEvent},
-            reinterpret_cast<HostAddress>(&onWatchedRoutine), &onTick);
-  }
+  Wardrift() noexcept { startUpInGame(); }
 };
 
 Wardrift wardrift;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "support/catalogue_builder.h"
+#include "support/game_folder.h"
 
 namespace wardrift {
 namespace {
 
 using testing_support::catalogueOf;
-using testing_support::GameFolder;
 
 // An item table with four flagged items, one unflagged, and one listed twice:
 // unflagged first, flagged second.
@@ -228,9 +228,9 @@ TEST(ReaderRules, TellsAnObserverEachDecisionWithItsLineNumber) {
 
 TEST(LoadCatalogue, ReadsTheShopFileBesideTheExecutable) {
   GameFolder folder;
-  folder.writeShopFile("section prices\r\nsection Clothes\r\nboots a feet 3\r\n");
+  folder.write("section prices\r\nsection Clothes\r\nboots a feet 3\r\n");
   SubstituteHost host = hostWithItems();
-  host.exePath = folder.executablePath();
+  host.exePath = folder.exePath();
   ClothesCatalogue catalogue;
   loadCatalogue(catalogue, host);
   EXPECT_EQ(catalogue, catalogueOf({{3, "boots", "feet"}}));
@@ -239,7 +239,7 @@ TEST(LoadCatalogue, ReadsTheShopFileBesideTheExecutable) {
 TEST(LoadCatalogue, LeavesTheCatalogueEmptyWithoutAFile) {
   GameFolder folder;
   SubstituteHost host = hostWithItems();
-  host.exePath = folder.executablePath();
+  host.exePath = folder.exePath();
   ClothesCatalogue catalogue;
   loadCatalogue(catalogue, host);
   EXPECT_EQ(catalogue, ClothesCatalogue{});
@@ -252,7 +252,7 @@ TEST(LoadCatalogue, ClosesTheFileOnEveryWayOut) {
   // descriptor count proves everywhere.
   GameFolder folder;
   SubstituteHost host = hostWithItems();
-  host.exePath = folder.executablePath();
+  host.exePath = folder.exePath();
   auto openFiles = [] {
     std::FILE* probe = std::tmpfile();
     int next = probe ? fileno(probe) : -1;
@@ -261,7 +261,7 @@ TEST(LoadCatalogue, ClosesTheFileOnEveryWayOut) {
   };
   int before = openFiles();
   for (const char* text : {"section prices\nsection Clothes\nend\nmore", "just text", ""}) {
-    folder.writeShopFile(text);
+    folder.write(text);
     ClothesCatalogue catalogue;
     loadCatalogue(catalogue, host);
     EXPECT_EQ(openFiles(), before) << text;
@@ -283,8 +283,8 @@ TEST(LoadCatalogue, ClosesTheFileOnEveryWayOut) {
 
    private:
     std::string exe_;
-  } throwing(folder.executablePath());
-  folder.writeShopFile("section prices\nsection Clothes\nshirt a torso 0\n");
+  } throwing(folder.exePath());
+  folder.write("section prices\nsection Clothes\nshirt a torso 0\n");
   ClothesCatalogue catalogue;
   EXPECT_THROW(loadCatalogue(catalogue, throwing), std::bad_alloc);
   EXPECT_EQ(openFiles(), before);

@@ -11,7 +11,7 @@
 
 #include "catalogue/byte_source.h"
 #include "catalogue/line_pieces.h"
-#include "shop_folder.h"
+#include "support/game_folder.h"
 
 namespace wardrift {
 namespace {
@@ -117,7 +117,7 @@ class FileMaker {
 };
 
 TEST(CrtTextMode, OurLinePiecesEqualTheRuntimesFgetsPieces) {
-  ShopFolder folder;
+  GameFolder folder;
   const std::string path = folder.shopPath().string();
   FileMaker maker(2026);
   constexpr int kFiles = 3000;
@@ -158,7 +158,7 @@ TEST(CrtTextMode, OurLinePiecesEqualTheRuntimesFgetsPieces) {
 }
 
 TEST(CrtTextMode, TheComparisonTellsTextModeFromBinaryMode) {
-  ShopFolder folder;
+  GameFolder folder;
   const std::string path = folder.shopPath().string();
   folder.write("section prices\r\nend\x1Amore\n");
   EXPECT_EQ(runtimePieces(path.c_str()), (Pieces{"section prices\n", "end"}));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/item_verdicts.h"
-#include "quiet_host.h"
+#include "support/quiet_host.h"
 
 namespace wardrift {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "catalogue/clothes_catalogue.h"
 #include "counting_new.h"
-#include "quiet_host.h"
-#include "shop_folder.h"
 #include "shuffle/redress_player.h"
+#include "support/game_folder.h"
+#include "support/quiet_host.h"
 
 namespace wardrift {
 namespace {
@@ -47,7 +47,7 @@ class MemoryExhaustion : public testing::Test {
     return counting_new::peakBytes() - before;
   }
 
-  ShopFolder folder;
+  GameFolder folder;
   QuietHost host;
 };
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "quiet_host.h"
-#include "shop_folder.h"
 #include "shuffle/redress_player.h"
+#include "support/game_folder.h"
+#include "support/quiet_host.h"
 
 namespace wardrift {
 namespace {
@@ -20,7 +20,7 @@ std::uint32_t seedFailingOnce() {
 }
 
 TEST(RandomSourceFault, ARedressWithoutASeedSetsNoSlotAndTheNextOneSeedsAndWorks) {
-  ShopFolder folder;
+  GameFolder folder;
   folder.write("section prices\nsection Clothes\nhat a hat_part 0\n");
   QuietHost host;
   host.exePath = folder.exePath();

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
-#include "host/substitute_host.h"
-#include "quiet_host.h"
-#include "shop_folder.h"
 #include "shuffle/redress_player.h"
+#include "support/game_folder.h"
+#include "support/quiet_host.h"
+#include "support/substitute_host.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -83,7 +83,7 @@ class ShopFileFaults : public testing::Test {
     EXPECT_FALSE(folder.shopFileOpen());
   }
 
-  ShopFolder folder;
+  GameFolder folder;
   SubstituteHost host;  // for the exact order of host calls
   QuietHost quiet;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/substitute_host.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/substitute_process.h"
 #include "kits/x86_code.h"
+#include "support/substitute_process.h"
 
 namespace wardrift {
 namespace {

@@ -5,14 +5,25 @@
 #include <string>
 
 #include "host/host_addresses.h"
-#include "host/substitute_process.h"
 #include "kits/x86_code.h"
+#include "support/substitute_process.h"
 
 namespace wardrift {
 namespace {
 
-constexpr HostAddress kHostTickRoutine = 0x540000;
+constexpr HostAddress kHostTickRoutine = SubstituteProcess::kHostTickRoutine;
 constexpr HostAddress kEntry = 0x70001000;  // where the hook's entry would be
+
+// Handlers capture nothing: they note their runs here.
+std::string tickLog;
+void nothing() noexcept {}
+template <const char* name>
+void noting() noexcept {
+  tickLog += name;
+  tickLog += ' ';
+}
+constexpr char kBefore1[] = "before1", kBefore2[] = "before2", kAfter1[] = "after1",
+               kAfter2[] = "after2";
 
 std::vector<std::uint8_t> bytesOf(std::uint32_t value) {
   return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
@@ -33,8 +44,9 @@ class TickEventTest : public testing::Test {
   void SetUp() override {
     setSignature(host::kBuild1001Signature);
     host.putCode(host::kTickSite, callBytes(host::kTickSite, kHostTickRoutine));
+    tickLog.clear();
     process.routines[kHostTickRoutine] = [this] {
-      log += "host ";
+      tickLog += "host ";
       return 0x1234 + ++hostTicks;
     };
     process.routines[kEntry] = [this] { return event.run(); };
@@ -52,8 +64,8 @@ class TickEventTest : public testing::Test {
 
   SubstituteHost host;
   SubstituteProcess process{host};
-  TickEvent event{process, kEntry};
-  std::string log;
+  TickPass pass;
+  TickEvent event{process, pass, [] { return kEntry; }};
   std::uint32_t hostTicks = 0;
 };
 
@@ -67,7 +79,7 @@ class TickEventOnBuild : public TickEventTest, public testing::WithParamInterfac
 
 TEST_P(TickEventOnBuild, InstallsItsHookOnlyOnBuilds1001And1002) {
   setSignature(GetParam().signature);
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   EXPECT_EQ(event.installed(), GetParam().installs);
   EXPECT_EQ(tickSiteBytes() == callBytes(host::kTickSite, kEntry), GetParam().installs);
   EXPECT_EQ(process.writes.size(), GetParam().installs ? 1u : 0u);
@@ -84,33 +96,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickEventOnBuild,
 TEST_F(TickEventTest, InstallsNothingWhenTheTickSiteIsNotARelativeCall) {
   std::vector<std::uint8_t> notACall{0xFF, 0x15, 0x00, 0x10, 0x40};  // call [0x401000...]
   host.putCode(host::kTickSite, notACall);
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   EXPECT_FALSE(event.installed());
   EXPECT_TRUE(process.writes.empty());
   EXPECT_EQ(tickSiteBytes(), notACall);
 }
 
 TEST_F(TickEventTest, RunsBeforeHandlersTheHostRoutineAndAfterHandlersInOrder) {
-  event.addAfter([this] { log += "after1 "; });
-  event.addBefore([this] { log += "before1 "; });
-  event.addAfter([this] { log += "after2 "; });
-  event.addBefore([this] { log += "before2 "; });
+  event.addAfter(&noting<kAfter1>);
+  event.addBefore(&noting<kBefore1>);
+  event.addAfter(&noting<kAfter2>);
+  event.addBefore(&noting<kBefore2>);
   EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
-  EXPECT_EQ(log, "before1 before2 host after1 after2 ");
+  EXPECT_EQ(tickLog, "before1 before2 host after1 after2 ");
   EXPECT_EQ(hostTicks, 1u);
 }
 
-TEST_F(TickEventTest, AHandlerThatThrowsStopsNeitherTheHostRoutineNorTheOtherHandlers) {
-  event.addAfter([] { throw 1; });
-  event.addAfter([this] { log += "after "; });
+TEST_F(TickEventTest, EachListHoldsFourHandlersAndRefusesAFifth) {
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(event.addAfter(&noting<kAfter1>));
+  EXPECT_FALSE(event.addAfter(&noting<kAfter2>));
+  EXPECT_TRUE(event.addBefore(&noting<kBefore1>));
   EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
-  EXPECT_EQ(log, "host after ");
+  EXPECT_EQ(tickLog, "before1 host after1 after1 after1 after1 ");
 }
 
 TEST_F(TickEventTest, ReadsTheBuildAndTheSiteOnlyAtItsFirstRegistration) {
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   setSignature(0);  // would forbid the hook, but is not read again
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   EXPECT_TRUE(event.installed());
   EXPECT_EQ(process.writes.size(), 1u);
 }
@@ -120,20 +133,20 @@ TEST_F(TickEventTest, AddsTheLoadAddressDifferenceToTheSignatureAndTheSite) {
   setSignature(host::kBuild1002Signature);
   HostAddress site = host::kTickSite + process.difference;
   host.putCode(site, callBytes(site, kHostTickRoutine));
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   EXPECT_EQ(tickSiteBytes(site), callBytes(site, kEntry));
   EXPECT_EQ(process.runCallAt(site), 0x1235u);
 }
 
 TEST_F(TickEventTest, PutsTheHostBytesBackAtRestoreAndOnlyOnce) {
   std::vector<std::uint8_t> original = tickSiteBytes();
-  event.addAfter([] {});
+  event.addAfter(&nothing);
   event.restore();
   EXPECT_EQ(tickSiteBytes(), original);
   event.restore();
   EXPECT_EQ(process.writes.size(), 2u);
   EXPECT_EQ(process.runCallAt(host::kTickSite), 0x1235u);
-  EXPECT_EQ(log, "host ");
+  EXPECT_EQ(tickLog, "host ");
 }
 
 TEST(TickEventTeardown, PutsTheHostBytesBackWhenTheEventIsDestroyed) {
@@ -143,8 +156,9 @@ TEST(TickEventTeardown, PutsTheHostBytesBackWhenTheEventIsDestroyed) {
   std::vector<std::uint8_t> original = callBytes(host::kTickSite, kHostTickRoutine);
   host.putCode(host::kTickSite, original);
   {
-    TickEvent event(process, kEntry);
-    event.addAfter([] {});
+    TickPass pass;
+    TickEvent event(process, pass, [] { return kEntry; });
+    event.addAfter(&nothing);
   }
   std::vector<std::uint8_t> now(5);
   host.readCode(host::kTickSite, now.data(), now.size());

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "host/substitute_host.h"
 #include "plugin/redress_countdown.h"
 #include "support/default_dressing.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 namespace {
@@ -16,12 +16,22 @@ using Routine = HostCall::Routine;
 
 class RedressTrigger : public testing::Test {
  protected:
-  void SetUp() override { RedressCountdown = -1; }
-  void TearDown() override { RedressCountdown = -1; }
-
-  void tick(int times = 1) {
-    for (int i = 0; i < times; ++i) onTick(host, random);
+  void SetUp() override {
+    RedressCountdown = -1;
+    current = this;
   }
+  void TearDown() override {
+    RedressCountdown = -1;
+    current = nullptr;
+  }
+
+  // The tick handler as the plug-in registers it, bound to this test's host.
+  static void countingTick() noexcept { countReadyTick(current->host, current->random); }
+  void tick(int times = 1) {
+    for (int i = 0; i < times; ++i) onTick<&countingTick>();
+  }
+  // What onWatchedRoutine does once WatchedRoutine has returned.
+  static void watchedCall() { RedressCountdown = kRedressTicks; }
 
   int redresses() const {
     int count = 0;
@@ -29,6 +39,7 @@ class RedressTrigger : public testing::Test {
     return count;
   }
 
+  static inline RedressTrigger* current = nullptr;
   SubstituteHost host;
   OutfitRandom random{[] { return 2026u; }};
 };
@@ -40,7 +51,7 @@ TEST_F(RedressTrigger, TicksBeforeAnyWatchedCallCallNoHostRoutine) {
 }
 
 TEST_F(RedressTrigger, ReDressesOnceOnThe90thReadyTickAndThenIdles) {
-  armRedressCountdown();
+  watchedCall();
   tick(89);
   EXPECT_EQ(redresses(), 0);
   EXPECT_EQ(RedressCountdown, 1);
@@ -53,9 +64,9 @@ TEST_F(RedressTrigger, ReDressesOnceOnThe90thReadyTickAndThenIdles) {
 }
 
 TEST_F(RedressTrigger, AWatchedCallAfter89ReadyTicksRestartsTheCountAt90) {
-  armRedressCountdown();
+  watchedCall();
   tick(89);
-  armRedressCountdown();
+  watchedCall();
   tick(89);
   EXPECT_EQ(redresses(), 0);
   tick();
@@ -70,7 +81,7 @@ struct NotReadyCase {
 class NotReadyTick : public RedressTrigger, public testing::WithParamInterface<NotReadyCase> {};
 
 TEST_P(NotReadyTick, IsSkippedWithoutResettingTheCount) {
-  armRedressCountdown();
+  watchedCall();
   tick(50);
   GetParam().spoil(host);
   tick(30);
@@ -91,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RedressTrigger, ANotReadyTickAsksOnlyFindPlayer) {
-  armRedressCountdown();
+  watchedCall();
   host.playerPresent = false;
   tick();
   EXPECT_EQ(host.calls, std::vector<HostCall>{SubstituteHost::findPlayerCall()});

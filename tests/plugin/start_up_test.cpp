@@ -3,22 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
-#include <new>
 #include <optional>
 
 #include "host/host_addresses.h"
-#include "host/substitute_process.h"
 #include "kits/x86_code.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/substitute_process.h"
 
 namespace wardrift {
 namespace {
 
 constexpr HostAddress kOnWatchedRoutine = 0x70002000;
 constexpr HostAddress kTickEntry = 0x70001000;
-constexpr HostAddress kHostTickRoutine = 0x540000;
+constexpr HostAddress kHostTickRoutine = SubstituteProcess::kHostTickRoutine;
 constexpr std::uint32_t kWatchedResult = 0xBEEF;
 
 void putCall(SubstituteHost& host, HostAddress at, HostAddress target) {
@@ -51,23 +49,19 @@ class StartUp : public testing::Test {
     };
     process.routines[kOnWatchedRoutine] = [this] {
       std::uint32_t result = process.callRoutine(host::kWatchedRoutine);
-      armRedressCountdown();
+      RedressCountdown = kRedressTicks;
       return result;
     };
-    process.routines[kTickEntry] = [this] { return event->run(); };
+    process.routines[kTickEntry] = [this] { return event.run(); };
   }
   void TearDown() override {
     RedressCountdown = -1;
     current = nullptr;
   }
 
-  static TickEvent& tickEvent() {
-    if (!current->event) current->event = std::make_unique<TickEvent>(current->process, kTickEntry);
-    return *current->event;
-  }
-  static void tickHandler() { onTick(current->host, current->random); }
+  static void countingTick() noexcept { countReadyTick(current->host, current->random); }
 
-  void start() { startUp(host, {process, &tickEvent}, kOnWatchedRoutine, &tickHandler); }
+  void start() { startUp(host, process, event, kOnWatchedRoutine, &onTick<&countingTick>); }
 
   std::optional<std::uint32_t> tick() { return process.runCallAt(host::kTickSite); }
 
@@ -81,7 +75,8 @@ class StartUp : public testing::Test {
   static inline StartUp* current = nullptr;
   SubstituteHost host;
   SubstituteProcess process{host};
-  std::unique_ptr<TickEvent> event;
+  TickPass pass;
+  TickEvent event{process, pass, [] { return kTickEntry; }};
   OutfitRandom random{[] { return 7u; }};
   std::uint32_t hostTicks = 0;
   int watchedRuns = 0;
@@ -136,19 +131,6 @@ TEST_F(StartUp, OnAnotherBuildAWatchedCallArmsACountThatNeverRunsDown) {
   EXPECT_EQ(RedressCountdown, kRedressTicks);
   EXPECT_EQ(hostTicks, 200u);
   EXPECT_TRUE(host.calls.empty());
-}
-
-TickEvent& tickEventOutOfMemory() {
-  throw std::bad_alloc();
-}
-
-TEST_F(StartUp, AnAllocationFailureOfTheTickEventStaysInsideAndTheRedirectStands) {
-  HostAddress watched = host::kScanRegion + 0x100;
-  putCall(host, watched, host::kWatchedRoutine);
-  startUp(host, {process, &tickEventOutOfMemory}, kOnWatchedRoutine, &tickHandler);
-  ASSERT_EQ(process.writes.size(), 2u);
-  EXPECT_EQ(process.runCallAt(watched), kWatchedResult);
-  EXPECT_EQ(RedressCountdown, kRedressTicks);
 }
 
 }  // namespace

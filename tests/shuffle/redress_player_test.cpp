@@ -7,11 +7,10 @@
 
 #include "support/catalogue_builder.h"
 #include "support/default_dressing.h"
+#include "support/game_folder.h"
 
 namespace wardrift {
 namespace {
-
-using testing_support::GameFolder;
 
 std::uint32_t fixedSeed() {
   return 424242;
@@ -34,14 +33,14 @@ Key keyOf(std::string_view name) {
 class Redress : public testing::Test {
  protected:
   Redress() {
-    host.exePath = folder.executablePath();
+    host.exePath = folder.exePath();
     for (const char* item : {"tee", "vest", "jeans", "cap", "ring", "scarf", "belt"}) {
       host.addItem(item, 1);
     }
   }
 
   void writeClothes(const std::string& entries) {
-    folder.writeShopFile("section prices\r\nsection Clothes\r\n" + entries + "end\r\n");
+    folder.write("section prices\r\nsection Clothes\r\n" + entries + "end\r\n");
   }
 
   // The (item, part) keys set per slot by the last re-dress.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host/substitute_host.h"
+#include "support/substitute_host.h"
 
 namespace wardrift::testing_support {
 

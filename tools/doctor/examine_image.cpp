@@ -25,13 +25,11 @@ class ImageProcess final : public HostProcess {
   HostGame& host_;
 };
 
-// Registers a handler, as the plug-in's start-up does, on a tick event of the
-// image: whether its hook goes in is the plug-in's own decision.
+// Whether the tick event would install its hook in the image: the plug-in's
+// own decision, made on the image's code.
 bool tickHookInstalls(HostGame& host) {
   ImageProcess process(host);
-  TickEvent event(process, 0);
-  event.addAfter([] {});
-  return event.installed();
+  return tickHookPlace(process).has_value();
 }
 
 }  // namespace

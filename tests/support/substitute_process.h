@@ -9,14 +9,17 @@
 #include <optional>
 #include <vector>
 
-#include "host/substitute_host.h"
 #include "kits/host_process.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 
 class SubstituteProcess final : public HostProcess {
  public:
   explicit SubstituteProcess(SubstituteHost& host) : host_(host) {}
+
+  // Where the tests put the routine that the host's tick site calls.
+  static constexpr HostAddress kHostTickRoutine = 0x540000;
 
   struct Write {
     HostAddress address;

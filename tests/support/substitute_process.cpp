@@ -1,4 +1,4 @@
-#include "host/substitute_process.h"
+#include "support/substitute_process.h"
 
 #include <array>
 

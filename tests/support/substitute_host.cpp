@@ -1,4 +1,4 @@
-#include "host/substitute_host.h"
+#include "support/substitute_host.h"
 
 #include <cstdio>
 

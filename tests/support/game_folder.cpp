@@ -1,4 +1,4 @@
-#include "shop_folder.h"
+#include "support/game_folder.h"
 
 #include <fstream>
 #include <random>
@@ -8,7 +8,7 @@
 namespace wardrift {
 namespace fs = std::filesystem;
 
-ShopFolder::ShopFolder() {
+GameFolder::GameFolder() {
   std::random_device device;
   for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
     fs::path candidate = fs::temp_directory_path() / ("wardrift-" + std::to_string(device()));
@@ -28,18 +28,18 @@ ShopFolder::ShopFolder() {
 #endif
 }
 
-ShopFolder::~ShopFolder() {
+GameFolder::~GameFolder() {
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }
 
-void ShopFolder::write(std::string_view bytes) const {
+void GameFolder::write(std::string_view bytes) const {
   std::ofstream out(shopPath_, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write the shop file");
 }
 
-bool ShopFolder::shopFileOpen() const {
+bool GameFolder::shopFileOpen() const {
 #ifdef _WIN32
   // Windows refuses to rename a file that a C runtime stream holds open.
   fs::path moved = shopPath_;

@@ -9,7 +9,7 @@
 
 #include "host/host_addresses.h"
 #include "host/host_game.h"
-#include "host/substitute_host.h"
+#include "support/substitute_host.h"
 
 namespace wardrift {
 

@@ -8,12 +8,12 @@
 
 namespace wardrift {
 
-class ShopFolder {
+class GameFolder {
  public:
-  ShopFolder();
-  ~ShopFolder();
-  ShopFolder(const ShopFolder&) = delete;
-  ShopFolder& operator=(const ShopFolder&) = delete;
+  GameFolder();
+  ~GameFolder();
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
 
   // What HostGame::executablePath gives for a host in this folder.
   const std::string& exePath() const { return exePath_; }

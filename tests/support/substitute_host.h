@@ -25,7 +25,7 @@ struct HostCall {
 
 std::string describe(const HostCall& call);
 
-class SubstituteHost final : public HostGame {
+class SubstituteHost : public HostGame {
  public:
   static constexpr HostAddress kPlayer = 0x00C01000;
   static constexpr HostAddress kPlayerData = 0x00C02000;

@@ -1,0 +1,27 @@
+# Each folder of src/ includes only its own headers and those of the layers
+# below it: host <- catalogue <- shuffle <- plugin, and kits on the host.
+# Run with -DSOURCE_DIR=<the project's src folder>.
+cmake_minimum_required(VERSION 3.25)
+set(allowed_host host)
+set(allowed_kits kits host)
+set(allowed_catalogue catalogue host)
+set(allowed_shuffle shuffle catalogue host)
+set(allowed_plugin plugin shuffle catalogue kits host)
+
+set(broken "")
+foreach(folder host kits catalogue shuffle plugin)
+  file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^/\"]*)/?.*\"$" "\\1" used "${line}")
+      if(NOT used IN_LIST allowed_${folder})
+        string(APPEND broken "\n  ${folder}: ${line} in ${source}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(broken)
+  message(FATAL_ERROR "includes against the layering:${broken}")
+endif()
+message(STATUS "every include follows the layering")
