@@ -8,6 +8,7 @@
 
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/fixed_seed.h"
 #include "support/substitute_host.h"
 
 namespace wardrift {
@@ -22,7 +23,7 @@ void emptyCallThroughPointer(benchmark::State& state) {
 }
 
 SubstituteHost host;  // the player is ready: a tick that looks would call FindPlayer
-OutfitRandom random([] { return 2026u; });
+OutfitRandom random(&fixedSeed<2026>);
 
 void countingTick() noexcept {
   countReadyTick(host, random);

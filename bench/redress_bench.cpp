@@ -8,12 +8,13 @@
 #include "bench_catalogues.h"
 #include "catalogue/load_catalogue.h"
 #include "shuffle/redress_player.h"
+#include "support/fixed_seed.h"
 
 namespace wardrift {
 namespace {
 
 OutfitRandom& benchRandom() {
-  static OutfitRandom random([] { return 2026u; });
+  static OutfitRandom random(&fixedSeed<2026>);
   return random;
 }
 

@@ -11,6 +11,7 @@
 #include "kits/tick_event.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/fixed_seed.h"
 #include "support/substitute_host.h"
 
 namespace wardrift {
@@ -28,8 +29,12 @@ std::uint32_t hostTicks = 0;
 class DirectProcess final : public HostProcess {
  public:
   HostAddress loadAddressDifference() override { return 0; }
-  void read(HostAddress, void* out, std::size_t size) override { std::memset(out, 0, size); }
+  bool read(HostAddress, void* out, std::size_t size) override {
+    std::memset(out, 0, size);
+    return true;
+  }
   void write(HostAddress, const void*, std::size_t) override {}
+  bool replaceWord(HostAddress, std::uint32_t) override { return false; }
   std::uint32_t callRoutine(HostAddress) override { return routine(); }
 
   std::uint32_t (*volatile routine)() = hostTickRoutine;
@@ -46,7 +51,7 @@ SubstituteHost& idleHost() {
 }
 
 OutfitRandom& idleRandom() {
-  static OutfitRandom random([] { return 2026u; });
+  static OutfitRandom random(&fixedSeed<2026>);
   return random;
 }
 

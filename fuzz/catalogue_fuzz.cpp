@@ -15,6 +15,7 @@
 #include "catalogue/load_catalogue.h"
 #include "shuffle/redress_player.h"
 #include "shuffle/shuffle_slots.h"
+#include "support/fixed_seed.h"
 #include "support/game_folder.h"
 #include "support/substitute_host.h"
 
@@ -131,7 +132,7 @@ void checkRedress(const std::vector<HostCall>& calls, const ClothesCatalogue& ca
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wardrift;
   static GameFolder folder;
-  static OutfitRandom random([] { return 1u; });
+  static OutfitRandom random(&fixedSeed<1>);
 
   FuzzedDataProvider input(data, size);
   auto itemCount = input.ConsumeIntegral<std::uint32_t>();

@@ -70,9 +70,16 @@ __attribute__((used)) void simRebuildPlayer(HostAddress player, std::uint32_t ze
   if (simState().duringRebuild) simState().duringRebuild();
 }
 
-std::uint32_t simHostTick() {
+std::uint32_t simTickEcx;
+std::uint32_t simTickEdx;
+
+__attribute__((used)) std::uint32_t simHostTick() {
+  simState().tickEcx = simTickEcx;
+  simState().tickEdx = simTickEdx;
   return kHostTickResultBase + ++simState().hostTicks;
 }
+
+void simHostTickEntry();
 
 void simFindPlayerEntry();
 void simHashKeyEntry();
@@ -87,6 +94,16 @@ void simRebuildPlayerEntry();
   "Entry:\n"                    \
   "  mov [_simEntryEsp], esp\n" \
   "  jmp _" #name "\n"
+
+// The host's tick routine notes the ECX and EDX it was called with.
+asm(".intel_syntax noprefix\n"
+    ".text\n"
+    ".globl _simHostTickEntry\n"
+    "_simHostTickEntry:\n"
+    "  mov [_simTickEcx], ecx\n"
+    "  mov [_simTickEdx], edx\n"
+    "  jmp _simHostTick\n"
+    ".att_syntax\n");
 
 asm(".intel_syntax noprefix\n"
     ".text\n" SIM_ENTRY(simFindPlayer) SIM_ENTRY(simHashKey) SIM_ENTRY(simSetClothingSlot)
@@ -112,7 +129,7 @@ void installRoutines() {
   putJump(game::kSetClothingSlot, addressOf(&simSetClothingSlotEntry));
   putJump(game::kRebuildPlayer, addressOf(&simRebuildPlayerEntry));
   putJump(game::kWatchedRoutine, addressOf(&simWatchedRoutine));
-  putJump(kHostTickRoutine, addressOf(&simHostTick));
+  putJump(kHostTickRoutine, addressOf(&simHostTickEntry));
 }
 
 std::string nameOf(Key key) {

@@ -35,6 +35,8 @@ struct SimState {
   std::map<Key, std::string> names;  // every text HashKey was given
   bool playerPresent = true;         // what FindPlayer(-1) finds
   std::uint32_t hostTicks = 0;       // runs of the host's own tick routine
+  std::uint32_t tickEcx = 0;         // ECX and EDX as its last run found them
+  std::uint32_t tickEdx = 0;
   // ESP modulo 16 at the entry of every host routine called: 12 when the
   // caller keeps its stack aligned to 16, as SSE code of GCC needs.
   std::set<std::uint32_t> entryStackResidues;

@@ -369,15 +369,5 @@ TEST_F(PluginInHost, LoadingStartsNoThreadAndLoadsNoOtherModule) {
   EXPECT_EQ(modulesAfter, modulesBefore);
 }
 
-// ---- Unloading ----
-
-TEST_F(PluginInHost, FreeLibraryPutsTheTickSiteBytesBack) {
-  load();
-  ASSERT_NE(readBytes(game::kTickSite, 5), bytesBefore(game::kTickSite, 5));
-  ASSERT_TRUE(FreeLibrary(plugin_));
-  EXPECT_EQ(readBytes(game::kTickSite, 5), bytesBefore(game::kTickSite, 5));
-  EXPECT_EQ(runTick(), kHostTickResultBase + 1);
-}
-
 }  // namespace
 }  // namespace wardrift::sim

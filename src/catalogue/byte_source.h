@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <span>
 
+#include "host/host_game.h"
+
 namespace wardrift {
 
 class ByteSource {
@@ -20,10 +22,11 @@ class ByteSource {
   ~ByteSource() = default;
 };
 
-// A file opened for binary reading, closed when the object goes away.
+// A file opened for binary reading, closed when the object goes away. On
+// Windows the path is wide, so that any folder name opens.
 class FileByteSource final : public ByteSource {
  public:
-  explicit FileByteSource(const char* path) : file_(std::fopen(path, "rb")) {}
+  explicit FileByteSource(const PathChar* path) : file_(open(path)) {}
   ~FileByteSource() {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -37,6 +40,14 @@ class FileByteSource final : public ByteSource {
   bool failed() const override { return std::ferror(file_) != 0; }
 
  private:
+  static std::FILE* open(const PathChar* path) {
+#ifdef _WIN32
+    return _wfopen(path, L"rb");
+#else
+    return std::fopen(path, "rb");
+#endif
+  }
+
   std::FILE* file_;
 };
 

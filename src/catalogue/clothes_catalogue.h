@@ -3,22 +3,14 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "host/host_game.h"
+#include "catalogue/pick_list.h"
 
 namespace wardrift {
 
 inline constexpr std::uint32_t kSlotCount = 18;
 
-struct ClothingPick {
-  Key itemKey;
-  Key partKey;
-
-  bool operator==(const ClothingPick&) const = default;
-};
-
 // 18 lists of picks indexed by slot, each in file order.
-using ClothesCatalogue = std::array<std::vector<ClothingPick>, kSlotCount>;
+using ClothesCatalogue = std::array<PickList, kSlotCount>;
 
 }  // namespace wardrift

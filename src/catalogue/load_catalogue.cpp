@@ -1,7 +1,8 @@
 #include "catalogue/load_catalogue.h"
 
+#include <array>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 #include "catalogue/catalogue_path.h"
 #include "catalogue/item_verdicts.h"
@@ -10,21 +11,27 @@
 
 namespace wardrift {
 
-void loadCatalogue(ClothesCatalogue& catalogue, HostGame& host) {
-  std::optional<std::string> path = catalogueFilePath(host.executablePath());
-  if (path) loadCatalogueFile(path->c_str(), catalogue, host);
+CatalogueRead loadCatalogue(ClothesCatalogue& catalogue, HostGame& host) {
+  std::array<PathChar, kExecutablePathRoom> executable;
+  std::size_t length = host.executablePath(executable);
+  // A path that does not fit has a folder too long for the shop file's path.
+  if (length == executable.size()) return CatalogueRead::kNotOpened;
+  CataloguePath<PathChar> path;
+  if (!catalogueFilePath(std::basic_string_view<PathChar>(executable.data(), length), path)) {
+    return CatalogueRead::kNotOpened;
+  }
+  return loadCatalogueFile(path.data(), catalogue, host);
 }
 
-bool loadCatalogueFile(const char* path, ClothesCatalogue& catalogue, HostGame& host,
-                       CatalogueObserver* observer) {
+CatalogueRead loadCatalogueFile(const PathChar* path, ClothesCatalogue& catalogue, HostGame& host,
+                                CatalogueObserver* observer) {
   FileByteSource file(path);
-  if (!file.isOpen()) return false;
-  readCatalogue(file, catalogue, host, observer);
-  return true;
+  if (!file.isOpen()) return CatalogueRead::kNotOpened;
+  return readCatalogue(file, catalogue, host, observer);
 }
 
-void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
-                   CatalogueObserver* observer) {
+CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
+                            CatalogueObserver* observer) {
   LinePieceReader reader(source);
   ItemVerdicts verdicts;
   bool pricesSeen = false;
@@ -78,10 +85,13 @@ void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& ho
       }
       continue;
     }
-    catalogue[static_cast<std::uint32_t>(slot)].push_back({itemKey, host.hashKey(part)});
+    if (!catalogue[static_cast<std::uint32_t>(slot)].append({itemKey, host.hashKey(part)})) {
+      return CatalogueRead::kOutOfMemory;
+    }
     if (observer != nullptr)
       observer->entryTaken(line, static_cast<std::uint32_t>(slot), first, part);
   }
+  return CatalogueRead::kRead;
 }
 
 }  // namespace wardrift

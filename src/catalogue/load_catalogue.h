@@ -34,16 +34,23 @@ class CatalogueObserver {
   ~CatalogueObserver() = default;
 };
 
+// How a read of the shop file ended.
+enum class CatalogueRead {
+  kRead,         // to its end line or the end of the file
+  kNotOpened,    // no file at that path, or none that could be opened
+  kOutOfMemory,  // a list could not grow: the catalogue holds only part of the file
+};
+
 // Reads the shop file beside the host executable. A file that cannot be
 // opened, or a path too long to open, leaves the catalogue as it is.
-void loadCatalogue(ClothesCatalogue& catalogue, HostGame& host);
+CatalogueRead loadCatalogue(ClothesCatalogue& catalogue, HostGame& host);
 
-// Reads the shop file at `path`; false when it cannot be opened.
-bool loadCatalogueFile(const char* path, ClothesCatalogue& catalogue, HostGame& host,
-                       CatalogueObserver* observer = nullptr);
+// Reads the shop file at `path`.
+CatalogueRead loadCatalogueFile(const PathChar* path, ClothesCatalogue& catalogue, HostGame& host,
+                                CatalogueObserver* observer = nullptr);
 
-// Reads shop file text from any byte source.
-void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
-                   CatalogueObserver* observer = nullptr);
+// Reads shop file text from any byte source: kRead or kOutOfMemory.
+CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
+                            CatalogueObserver* observer = nullptr);
 
 }  // namespace wardrift

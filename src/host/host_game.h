@@ -4,11 +4,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <span>
 
 #include "host/host_types.h"
 
 namespace wardrift {
+
+// A character of a file path as the platform's file functions take it: wide
+// on Windows, where the ANSI form loses every character outside its code
+// page; bytes elsewhere.
+#ifdef _WIN32
+using PathChar = wchar_t;
+#else
+using PathChar = char;
+#endif
+
+// Room for the executable's path. A path that does not fit is longer than a
+// folder that the shop file's path can hold, plus the longest file name.
+inline constexpr std::size_t kExecutablePathRoom = 512;
 
 // What the item table says of one key.
 enum class ItemLookup {
@@ -41,10 +54,14 @@ class HostGame {
   virtual ItemLookup lookupItem(Key key) = 0;
 
   // Copies `size` bytes of host code starting at `address`, as they stand.
-  virtual void readCode(HostAddress address, std::uint8_t* out, std::size_t size) = 0;
+  // False, and nothing read, when they are not all there: committed,
+  // readable and inside the host executable's image.
+  virtual bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) = 0;
 
-  // Full path of the host executable file; empty when the platform gives none.
-  virtual std::string executablePath() = 0;
+  // Writes the full path of the host executable file into `out` and returns
+  // its length: 0 when the platform gives none, out.size() when it does not
+  // fit. Not NUL-terminated.
+  virtual std::size_t executablePath(std::span<PathChar> out) = 0;
 
  protected:
   ~HostGame() = default;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "host/game_image.h"
 #include "host/host_addresses.h"
 
 namespace wardrift {
@@ -59,23 +60,16 @@ class RealHostGame final : public HostGame {
                            reinterpret_cast<const Key*>(host::kItemKeys),
                            reinterpret_cast<const std::uint8_t*>(host::kItemFlags), key);
   }
-  void readCode(HostAddress address, std::uint8_t* out, std::size_t size) override {
+  bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override {
+    if (!isGameMemory(address, size)) return false;
     std::memcpy(out, reinterpret_cast<const void*>(address), size);
+    return true;
   }
 
-  // The whole path however long: a cut path could name another file, and the
-  // catalogue path refuses a folder too long rather than open a cut one.
-  std::string executablePath() override {
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-      DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-      if (length == 0) return {};
-      if (length < path.size()) {
-        path.resize(length);
-        return path;
-      }
-      path.resize(path.size() * 2);
-    }
+  // The wide path: the ANSI one turns every character outside the code page
+  // into '?'. A path that fills `out` is reported as cut (length out.size()).
+  std::size_t executablePath(std::span<PathChar> out) override {
+    return GetModuleFileNameW(nullptr, out.data(), static_cast<DWORD>(out.size()));
   }
 };
 

@@ -17,14 +17,23 @@ class HostProcess {
   // write or read.
   virtual HostAddress loadAddressDifference() = 0;
 
-  // Copies `size` bytes at `address` (already adjusted).
-  virtual void read(HostAddress address, void* out, std::size_t size) = 0;
+  // Copies `size` bytes at `address` (already adjusted); false, and nothing
+  // read, when they are not all the game's memory.
+  virtual bool read(HostAddress address, void* out, std::size_t size) = 0;
 
   // Writes `size` bytes at `address` (already adjusted): makes them writable
   // and executable, writes, puts back the protection they had and flushes the
   // instruction cache for them. Nothing is written when they cannot be made
   // writable.
   virtual void write(HostAddress address, const void* bytes, std::size_t size) = 0;
+
+  // Replaces the 4 bytes at `address` (already adjusted) in one atomic step,
+  // with the same protection change as write(): an aligned 4-byte store, or a
+  // locked compare-exchange of the aligned 8 bytes that hold them. A thread
+  // executing those bytes sees them old or new, never mixed. False, and
+  // nothing written, when the 4 bytes cross an 8-byte boundary or cannot be
+  // made writable.
+  virtual bool replaceWord(HostAddress address, std::uint32_t value) = 0;
 
   // Calls the routine at `address`: no arguments, 32-bit result.
   virtual std::uint32_t callRoutine(HostAddress address) = 0;

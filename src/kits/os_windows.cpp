@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/game_image.h"
 #include "host/host_addresses.h"
 #include "kits/windows_kits.h"
 
@@ -49,8 +50,10 @@ class WindowsProcess final : public HostProcess {
     return reinterpret_cast<HostAddress>(GetModuleHandleA(nullptr)) - host::kImageBase;
   }
 
-  void read(HostAddress address, void* out, std::size_t size) override {
+  bool read(HostAddress address, void* out, std::size_t size) override {
+    if (!isGameMemory(address, size)) return false;
     std::memcpy(out, pointerTo(address), size);
+    return true;
   }
 
   void write(HostAddress address, const void* bytes, std::size_t size) override {
@@ -69,6 +72,33 @@ class WindowsProcess final : public HostProcess {
       from += chunk;
       size -= chunk;
     }
+  }
+
+  bool replaceWord(HostAddress address, std::uint32_t value) override {
+    auto* word = static_cast<std::uint32_t*>(pointerTo(address));
+    if (address % 4 == 0) {
+      ScopedProtection writable(word, sizeof *word, PAGE_EXECUTE_READWRITE);
+      if (!writable.changed()) return false;
+      __atomic_store_n(word, value, __ATOMIC_SEQ_CST);
+    } else {
+      // The aligned 8 bytes that hold the word, if one pair does: they never
+      // cross a page.
+      HostAddress pairAddress = address & ~HostAddress{7};
+      std::uint32_t shift = (address - pairAddress) * 8;
+      if (shift > 32) return false;
+      auto* pair = static_cast<std::uint64_t*>(pointerTo(pairAddress));
+      ScopedProtection writable(pair, sizeof *pair, PAGE_EXECUTE_READWRITE);
+      if (!writable.changed()) return false;
+      std::uint64_t mask = std::uint64_t{0xFFFFFFFF} << shift;
+      std::uint64_t old = __atomic_load_n(pair, __ATOMIC_RELAXED);
+      std::uint64_t replaced;
+      do {
+        replaced = (old & ~mask) | (std::uint64_t{value} << shift);
+      } while (!__atomic_compare_exchange_n(pair, &old, replaced, false, __ATOMIC_SEQ_CST,
+                                            __ATOMIC_RELAXED));
+    }
+    FlushInstructionCache(GetCurrentProcess(), word, sizeof *word);
+    return true;
   }
 
   std::uint32_t callRoutine(HostAddress address) override { return callRoutineAt(address); }

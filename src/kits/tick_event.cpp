@@ -1,6 +1,7 @@
 #include "kits/tick_event.h"
 
 #include "host/host_addresses.h"
+#include "kits/call_writer.h"
 #include "kits/host_build.h"
 #include "kits/x86_code.h"
 
@@ -9,12 +10,14 @@ namespace wardrift {
 std::optional<TickHookPlace> tickHookPlace(HostProcess& process) {
   HostAddress difference = process.loadAddressDifference();
   std::uint32_t signature = 0;
-  process.read(host::kBuildSignatureAddress + difference, &signature, sizeof signature);
+  if (!process.read(host::kBuildSignatureAddress + difference, &signature, sizeof signature)) {
+    return std::nullopt;
+  }
   if (!tickEventSupported(identifyBuild(signature))) return std::nullopt;
 
   HostAddress site = host::kTickSite + difference;
   std::array<std::uint8_t, sizeof(RelativeCall)> bytes{};
-  process.read(site, bytes.data(), bytes.size());
+  if (!process.read(site, bytes.data(), bytes.size())) return std::nullopt;
   // Only a call can be called through: anything else stays as it is.
   auto target = relativeCallTarget(site, bytes.data());
   if (!target) return std::nullopt;
@@ -47,10 +50,9 @@ void TickEvent::installOnce() noexcept {
 
   std::optional<TickHookPlace> place = tickHookPlace(process_);
   if (!place) return;
-  process_.read(place->site, kept_.data(), kept_.size());
+  // The routine is in place before the site leads to the entry that calls it.
   pass_.hostRoutine = place->hostRoutine;
-  RelativeCall hook = relativeCallTo(place->site, entry_());
-  process_.write(place->site, &hook, sizeof hook);
+  writeCallAt(process_, place->site, entry_());
   site_ = place->site;
   installed_ = true;
 }
@@ -69,7 +71,8 @@ std::uint32_t TickEvent::run() noexcept {
 void TickEvent::restore() noexcept {
   if (!installed_) return;
   installed_ = false;
-  process_.write(site_, kept_.data(), kept_.size());
+  // The site held a call of the host's routine: it gets it back.
+  writeCallAt(process_, site_, pass_.hostRoutine);
 }
 
 }  // namespace wardrift

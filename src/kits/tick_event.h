@@ -60,7 +60,7 @@ class TickEvent {
 
   bool installed() const { return installed_; }
 
-  // Writes the kept bytes back to the tick site, once.
+  // Puts the host's call back at the tick site, once.
   void restore() noexcept;
 
  private:
@@ -73,7 +73,6 @@ class TickEvent {
   bool registered_ = false;
   bool installed_ = false;
   HostAddress site_ = 0;  // adjusted tick site
-  std::array<std::uint8_t, 5> kept_{};
 };
 
 }  // namespace wardrift

@@ -10,6 +10,7 @@
 #include "host/real_host_game.h"
 #include "kits/windows_kits.h"
 #include "plugin/on_watched_routine.h"
+#include "plugin/process_claim.h"
 #include "plugin/redress_trigger.h"
 #include "plugin/start_up.h"
 #include "shuffle/outfit_random.h"
@@ -22,8 +23,9 @@ __attribute__((force_align_arg_pointer, noinline)) void countingTickInGame() noe
 }
 
 // Runs under the loader lock: starts no thread, loads nothing, waits for
-// nothing.
+// nothing. A second copy of Wardrift in the process does nothing at all.
 __attribute__((force_align_arg_pointer, noinline)) void startUpInGame() noexcept {
+  if (!claimProcess()) return;
   startUp(realHost(), hostProcess(), tickEvent(), reinterpret_cast<HostAddress>(&onWatchedRoutine),
           &onTick<&countingTickInGame>);
 }

@@ -11,7 +11,8 @@ std::optional<HostAddress> findWatchedCall(HostGame& host) {
   // The last candidate starts at the region's last byte, so its displacement
   // lies in the four bytes after the region.
   std::array<std::uint8_t, host::kScanRegionSize + 4> bytes;
-  host.readCode(host::kScanRegion, bytes.data(), bytes.size());
+  // Not the game's memory (another program, another layout): no scan.
+  if (!host.readCode(host::kScanRegion, bytes.data(), bytes.size())) return std::nullopt;
   for (std::uint32_t k = 0; k < host::kScanRegionSize; ++k) {
     HostAddress start = host::kScanRegion + k;
     auto target = relativeCallTarget(start, &bytes[k]);

@@ -4,34 +4,29 @@
 
 namespace wardrift {
 
-std::mt19937& OutfitRandom::engine() {
+std::mt19937* OutfitRandom::engine() noexcept {
   for (;;) {
     int state = state_.load(std::memory_order_acquire);
-    if (state == kCreated) return *engine_;
+    if (state == kCreated) return &*engine_;
     if (state == kAbsent &&
         state_.compare_exchange_weak(state, kCreating, std::memory_order_acquire)) {
-      try {
-        engine_.emplace(seedSource_());
-      } catch (...) {
+      std::optional<std::uint32_t> seed = seedSource_();
+      if (!seed) {
         state_.store(kAbsent, std::memory_order_release);
-        throw;
+        return nullptr;
       }
+      engine_.emplace(*seed);
       state_.store(kCreated, std::memory_order_release);
-      return *engine_;
+      return &*engine_;
     }
     // Another thread is creating it; seeding takes microseconds.
     std::this_thread::yield();
   }
 }
 
-std::uint32_t seedFromRandomDevice() {
-  std::random_device device;
-  return static_cast<std::uint32_t>(device());
-}
-
 namespace {
 // Constant-initialised; the engine in it is seeded at the first re-dress.
-constinit OutfitRandom processRandom(seedFromRandomDevice);
+constinit OutfitRandom processRandom(seedFromSystem);
 }  // namespace
 
 OutfitRandom& outfitRandom() {

@@ -1,5 +1,5 @@
 // OutfitRandom: the process's one MT19937 engine, created and seeded from the
-// random device at its first use, never reseeded.
+// operating system's random source at its first use, never reseeded.
 #pragma once
 
 #include <atomic>
@@ -11,19 +11,19 @@ namespace wardrift {
 
 class OutfitRandom {
  public:
-  // Supplies the seed; reports a failure by throwing.
-  using SeedSource = std::uint32_t (*)();
+  // Supplies the seed; none when the source cannot deliver one.
+  using SeedSource = std::optional<std::uint32_t> (*)() noexcept;
 
   // Constant-initialisable: a global one costs nothing while the library loads.
   explicit constexpr OutfitRandom(SeedSource seedSource) : seedSource_(seedSource) {}
   OutfitRandom(const OutfitRandom&) = delete;
   OutfitRandom& operator=(const OutfitRandom&) = delete;
 
-  // The engine, created at the first call. A thread that asks while another
-  // creates it waits for the outcome. When the seed source throws, the
-  // exception goes to the caller, nothing is created, and the next call (or
-  // a waiting thread) tries the whole creation again.
-  std::mt19937& engine();
+  // The engine, created at the first call; null when the seed source gives
+  // none, and then nothing is created and the next call (or a thread that
+  // waited) tries the whole creation again. A thread that asks while another
+  // creates it waits for the outcome.
+  std::mt19937* engine() noexcept;
 
  private:
   enum State : int { kAbsent, kCreating, kCreated };
@@ -35,10 +35,11 @@ class OutfitRandom {
   std::optional<std::mt19937> engine_;
 };
 
-// One value from the standard random device.
-std::uint32_t seedFromRandomDevice();
+// One value from the operating system's random source, its failure a result
+// (seed_windows.cpp, seed_posix.cpp).
+std::optional<std::uint32_t> seedFromSystem() noexcept;
 
-// The process's OutfitRandom, seeded from the random device.
+// The process's OutfitRandom, seeded from the system's random source.
 OutfitRandom& outfitRandom();
 
 }  // namespace wardrift

@@ -6,34 +6,32 @@
 namespace wardrift {
 
 void redressPlayer(HostGame& host, OutfitRandom& random) noexcept {
-  try {
-    HostAddress player = host.findPlayer(-1);
-    HostAddress desc = host.clothingDesc(host.playerData(player));
-    // The host's SetClothingSlot would fault on a null descriptor: leave the
-    // player as they are.
-    if (desc == 0) return;
+  HostAddress player = host.findPlayer(-1);
+  HostAddress desc = host.clothingDesc(host.playerData(player));
+  // The host's SetClothingSlot would fault on a null descriptor: leave the
+  // player as they are.
+  if (desc == 0) return;
 
-    ClothesCatalogue catalogue;
-    loadCatalogue(catalogue, host);
-    std::mt19937& engine = random.engine();
+  ClothesCatalogue catalogue;
+  // Out of memory, or no seed: this re-dress sets nothing; the next tries again.
+  if (loadCatalogue(catalogue, host) == CatalogueRead::kOutOfMemory) return;
+  std::mt19937* engine = random.engine();
+  if (engine == nullptr) return;
 
-    for (const ShuffleSlot& row : kShuffleSlots) {
-      const auto& list = catalogue[row.slot];
-      auto entries = static_cast<std::uint32_t>(list.size());
-      std::uint32_t index = chooseIndex(row, entries, engine);
-      ClothingPick pick{0, 0};
-      if (index < entries) {
-        pick = list[index];
-      } else if (row.defaultItemName != nullptr) {
-        pick.itemKey = host.hashKey(row.defaultItemName);
-        pick.partKey = host.hashKey(row.defaultPartName);
-      }
-      host.setClothingSlot(desc, pick.itemKey, pick.partKey, row.slot);
+  for (const ShuffleSlot& row : kShuffleSlots) {
+    const PickList& list = catalogue[row.slot];
+    auto entries = static_cast<std::uint32_t>(list.size());
+    std::uint32_t index = chooseIndex(row, entries, *engine);
+    ClothingPick pick{0, 0};
+    if (index < entries) {
+      pick = list[index];
+    } else if (row.defaultItemName != nullptr) {
+      pick.itemKey = host.hashKey(row.defaultItemName);
+      pick.partKey = host.hashKey(row.defaultPartName);
     }
-    host.rebuildPlayer(player, 0);
-  } catch (...) {
-    // Memory exhausted or no seed: this re-dress does nothing.
+    host.setClothingSlot(desc, pick.itemKey, pick.partKey, row.slot);
   }
+  host.rebuildPlayer(player, 0);
 }
 
 }  // namespace wardrift

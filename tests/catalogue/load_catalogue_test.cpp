@@ -10,7 +10,10 @@
 namespace wardrift {
 namespace {
 
+using testing_support::CatalogueLists;
 using testing_support::catalogueOf;
+using testing_support::catalogueWith;
+using testing_support::listsOf;
 
 // An item table with four flagged items, one unflagged, and one listed twice:
 // unflagged first, flagged second.
@@ -27,17 +30,17 @@ SubstituteHost hostWithItems() {
   return host;
 }
 
-ClothesCatalogue readText(const std::string& text, SubstituteHost& host) {
+CatalogueLists readText(const std::string& text, SubstituteHost& host) {
   MemoryByteSource source({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   ClothesCatalogue catalogue;
-  readCatalogue(source, catalogue, host);
-  return catalogue;
+  EXPECT_EQ(readCatalogue(source, catalogue, host), CatalogueRead::kRead);
+  return listsOf(catalogue);
 }
 
 struct ReaderCase {
   const char* name;
   std::string text;
-  ClothesCatalogue expected;
+  CatalogueLists expected;
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) {
@@ -163,7 +166,7 @@ TEST(ReaderRules, HashesTheItemOfEveryFourFieldLineBeforeTestingItsSlot) {
 TEST(ReaderRules, FollowsTheItemCountAsTheTableStandsWhenRead) {
   SubstituteHost host = hostWithItems();
   host.itemCount = 0;
-  EXPECT_EQ(readText(kOpen + "shirt a torso 0\n", host), ClothesCatalogue{});
+  EXPECT_EQ(readText(kOpen + "shirt a torso 0\n", host), CatalogueLists{});
   host.itemCount = 0x80000000u;  // top bit set: a large count, the scan stops at 560
   host.itemKeys[559] = SubstituteHost::keyOf("cape");
   host.itemFlags[559] = 1;
@@ -174,9 +177,9 @@ TEST(ReaderRules, AppendsToWhatTheCatalogueHolds) {
   SubstituteHost host = hostWithItems();
   std::string text = kOpen + "jeans a legs 2\n";
   MemoryByteSource source({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  ClothesCatalogue catalogue = catalogueOf({{2, "shirt", "torso"}});
+  ClothesCatalogue catalogue = catalogueWith(catalogueOf({{2, "shirt", "torso"}}));
   readCatalogue(source, catalogue, host);
-  EXPECT_EQ(catalogue, catalogueOf({{2, "shirt", "torso"}, {2, "jeans", "legs"}}));
+  EXPECT_EQ(listsOf(catalogue), catalogueOf({{2, "shirt", "torso"}, {2, "jeans", "legs"}}));
 }
 
 // Records what the reader tells an observer, one line per event.
@@ -232,8 +235,8 @@ TEST(LoadCatalogue, ReadsTheShopFileBesideTheExecutable) {
   SubstituteHost host = hostWithItems();
   host.exePath = folder.exePath();
   ClothesCatalogue catalogue;
-  loadCatalogue(catalogue, host);
-  EXPECT_EQ(catalogue, catalogueOf({{3, "boots", "feet"}}));
+  EXPECT_EQ(loadCatalogue(catalogue, host), CatalogueRead::kRead);
+  EXPECT_EQ(listsOf(catalogue), catalogueOf({{3, "boots", "feet"}}));
 }
 
 TEST(LoadCatalogue, LeavesTheCatalogueEmptyWithoutAFile) {
@@ -241,15 +244,15 @@ TEST(LoadCatalogue, LeavesTheCatalogueEmptyWithoutAFile) {
   SubstituteHost host = hostWithItems();
   host.exePath = folder.exePath();
   ClothesCatalogue catalogue;
-  loadCatalogue(catalogue, host);
+  EXPECT_EQ(loadCatalogue(catalogue, host), CatalogueRead::kNotOpened);
   EXPECT_EQ(catalogue, ClothesCatalogue{});
   EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(LoadCatalogue, ClosesTheFileOnEveryWayOut) {
-  // An end line, the end of the file, and an exception from the host: after
-  // each the file must be closed, which removing it proves on Windows and a
-  // descriptor count proves everywhere.
+  // An end line and the end of the file: after each the file must be closed,
+  // which a descriptor count proves. (Running out of memory is the third way
+  // out: tests/faults/memory_exhaustion_test.cpp.)
   GameFolder folder;
   SubstituteHost host = hostWithItems();
   host.exePath = folder.exePath();
@@ -266,35 +269,13 @@ TEST(LoadCatalogue, ClosesTheFileOnEveryWayOut) {
     loadCatalogue(catalogue, host);
     EXPECT_EQ(openFiles(), before) << text;
   }
-
-  class ThrowingHost final : public HostGame {
-   public:
-    explicit ThrowingHost(std::string exe) : exe_(std::move(exe)) {}
-    HostAddress findPlayer(std::int32_t) override { return 0; }
-    std::uint16_t kindIndex(HostAddress) override { return 0; }
-    HostAddress playerData(HostAddress) override { return 0; }
-    HostAddress clothingDesc(HostAddress) override { return 0; }
-    Key hashKey(const char*) override { throw std::bad_alloc(); }
-    void setClothingSlot(HostAddress, Key, Key, std::uint32_t) override {}
-    void rebuildPlayer(HostAddress, std::uint32_t) override {}
-    ItemLookup lookupItem(Key) override { return ItemLookup::kFlagged; }
-    void readCode(HostAddress, std::uint8_t*, std::size_t) override {}
-    std::string executablePath() override { return exe_; }
-
-   private:
-    std::string exe_;
-  } throwing(folder.exePath());
-  folder.write("section prices\nsection Clothes\nshirt a torso 0\n");
-  ClothesCatalogue catalogue;
-  EXPECT_THROW(loadCatalogue(catalogue, throwing), std::bad_alloc);
-  EXPECT_EQ(openFiles(), before);
 }
 
 TEST(LoadCatalogue, OpensNothingWhenTheFolderIsTooLong) {
   SubstituteHost host = hostWithItems();
-  host.exePath = std::string(243, 'f') + "\\game.exe";
+  host.exePath = pathText(std::string(243, 'f') + "\\game.exe");
   ClothesCatalogue catalogue;
-  loadCatalogue(catalogue, host);
+  EXPECT_EQ(loadCatalogue(catalogue, host), CatalogueRead::kNotOpened);
   EXPECT_EQ(catalogue, ClothesCatalogue{});
 }
 

@@ -46,7 +46,7 @@ TEST(DrawOutfit, AgreesWithAModelOfTheRawEngineOutputsOverManyOutfits) {
     for (std::uint32_t i = 0; i < entries[slot]; ++i) {
       std::string item = "item" + std::to_string(slot) + "_" + std::to_string(i);
       std::string part = "part" + std::to_string(slot) + "_" + std::to_string(i);
-      catalogue[slot].push_back({host.hashKey(item.c_str()), host.hashKey(part.c_str())});
+      ASSERT_TRUE(catalogue[slot].append({host.hashKey(item.c_str()), host.hashKey(part.c_str())}));
     }
   }
 

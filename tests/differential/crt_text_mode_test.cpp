@@ -3,6 +3,8 @@
 // with LinePieceReader over the same file, and the pieces are compared.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -36,9 +38,9 @@ Pieces runtimePieces(const char* path, const char* mode = "r") {
   return pieces;
 }
 
-Pieces ourPieces(const char* path) {
+Pieces ourPieces(const std::filesystem::path& path) {
   Pieces pieces;
-  FileByteSource file(path);
+  FileByteSource file(path.c_str());
   LinePieceReader reader(file);
   while (reader.next()) pieces.emplace_back(reader.piece(), reader.pieceLength());
   return pieces;
@@ -129,7 +131,7 @@ TEST(CrtTextMode, OurLinePiecesEqualTheRuntimesFgetsPieces) {
     std::string text = maker.make(i);
     folder.write(text);
     Pieces theirs = runtimePieces(path.c_str());
-    Pieces ours = ourPieces(path.c_str());
+    Pieces ours = ourPieces(folder.shopPath());
     withCrLf += text.find("\r\n") != std::string::npos ? 1 : 0;
     withLoneCr += hasLoneCr(text) ? 1 : 0;
     withNul += text.find('\0') != std::string::npos ? 1 : 0;
@@ -162,8 +164,8 @@ TEST(CrtTextMode, TheComparisonTellsTextModeFromBinaryMode) {
   const std::string path = folder.shopPath().string();
   folder.write("section prices\r\nend\x1Amore\n");
   EXPECT_EQ(runtimePieces(path.c_str()), (Pieces{"section prices\n", "end"}));
-  EXPECT_EQ(ourPieces(path.c_str()), runtimePieces(path.c_str()));
-  EXPECT_NE(ourPieces(path.c_str()), runtimePieces(path.c_str(), "rb"));
+  EXPECT_EQ(ourPieces(folder.shopPath()), runtimePieces(path.c_str()));
+  EXPECT_NE(ourPieces(folder.shopPath()), runtimePieces(path.c_str(), "rb"));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // A re-dress under memory exhaustion, one allocation at a time, and what a
-// re-dress keeps in memory. This program has its own operator new
-// (counting_new.cpp), which fails the allocation it is told to.
+// re-dress keeps in memory. This program has its own memory for the picks
+// lists and its own operator new (counting_memory.cpp); the lists' memory
+// fails the request it is told to.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalogue/clothes_catalogue.h"
-#include "counting_new.h"
+#include "counting_memory.h"
 #include "shuffle/redress_player.h"
 #include "support/game_folder.h"
 #include "support/quiet_host.h"
@@ -40,11 +41,11 @@ class MemoryExhaustion : public testing::Test {
 
   // The most bytes live at once during one re-dress, beyond those live before it.
   std::size_t peakOfRedress(OutfitRandom& random) {
-    std::size_t before = counting_new::liveBytes();
-    counting_new::arm(0);
+    std::size_t before = counting_memory::lists().live;
+    counting_memory::arm(0);
     redressPlayer(host, random);
-    counting_new::disarm();
-    return counting_new::peakBytes() - before;
+    counting_memory::disarm();
+    return counting_memory::lists().peak - before;
   }
 
   GameFolder folder;
@@ -57,14 +58,14 @@ TEST_F(MemoryExhaustion, FailingEachAllocationInTurnSetsNoSlotAndKeepsNothing) {
   for (;; ++failAt) {
     // A fresh random source each time: its creation and seeding are part of
     // the first re-dress, and their allocations are failed in turn too.
-    OutfitRandom random(seedFromRandomDevice);
+    OutfitRandom random(seedFromSystem);
     host.slotsSet = host.rebuilds = 0;
-    std::size_t before = counting_new::liveBytes();
-    counting_new::arm(failAt);
+    std::size_t before = counting_memory::lists().live;
+    counting_memory::arm(failAt);
     redressPlayer(host, random);
-    counting_new::disarm();
-    std::size_t after = counting_new::liveBytes();
-    if (!counting_new::failed()) break;
+    counting_memory::disarm();
+    std::size_t after = counting_memory::lists().live;
+    if (!counting_memory::failed()) break;
     SCOPED_TRACE("allocation " + std::to_string(failAt) + " failed");
     EXPECT_EQ(host.slotsSet, 0);
     EXPECT_EQ(host.rebuilds, 0);
@@ -80,13 +81,26 @@ TEST_F(MemoryExhaustion, FailingEachAllocationInTurnSetsNoSlotAndKeepsNothing) {
               failAt - 1);
 }
 
+TEST_F(MemoryExhaustion, ARedressAllocatesOnlyForItsListsAndNeverThroughOperatorNew) {
+  // Nothing on the host's thread may throw: the lists' memory is a checked
+  // result, and nothing else is allocated.
+  writeShopFile(40, 10);
+  OutfitRandom random(seedFromSystem);
+  counting_memory::arm(0);
+  redressPlayer(host, random);
+  counting_memory::disarm();
+  EXPECT_EQ(host.slotsSet, 8);
+  EXPECT_GT(counting_memory::lists().requests, 0u);
+  EXPECT_EQ(counting_memory::newed().requests, 0u);
+}
+
 TEST_F(MemoryExhaustion, ARedressAfterAFailedOneWorks) {
   writeShopFile(8, 0);
-  OutfitRandom random(seedFromRandomDevice);
-  counting_new::arm(1);
+  OutfitRandom random(seedFromSystem);
+  counting_memory::arm(1);
   redressPlayer(host, random);
-  counting_new::disarm();
-  ASSERT_TRUE(counting_new::failed());
+  counting_memory::disarm();
+  ASSERT_TRUE(counting_memory::failed());
   ASSERT_EQ(host.slotsSet, 0);
   redressPlayer(host, random);
   EXPECT_EQ(host.slotsSet, 8);
@@ -94,8 +108,8 @@ TEST_F(MemoryExhaustion, ARedressAfterAFailedOneWorks) {
 }
 
 TEST_F(MemoryExhaustion, PeakMemoryGrowsWithAcceptedEntriesAndNotWithRejectedLines) {
-  OutfitRandom random(seedFromRandomDevice);
-  random.engine();  // seeded before measuring: seeding happens once per process
+  OutfitRandom random(seedFromSystem);
+  ASSERT_NE(random.engine(), nullptr);  // seeded before measuring: once per process
 
   writeShopFile(10, 0);
   std::size_t few = peakOfRedress(random);

@@ -1,7 +1,7 @@
 // The random device failing at the first re-dress of the process.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "shuffle/redress_player.h"
@@ -13,9 +13,9 @@ namespace {
 
 int seedRequests = 0;
 
-// Fails the first request, as a random device with no entropy source would.
-std::uint32_t seedFailingOnce() {
-  if (++seedRequests == 1) throw std::runtime_error("random_device: no source");
+// Fails the first request, as a random source with no entropy would.
+std::optional<std::uint32_t> seedFailingOnce() noexcept {
+  if (++seedRequests == 1) return std::nullopt;
   return 77;
 }
 

@@ -12,6 +12,7 @@
 
 #include "catalogue/load_catalogue.h"
 #include "shuffle/redress_player.h"
+#include "support/fixed_seed.h"
 #include "support/game_folder.h"
 #include "support/quiet_host.h"
 #include "support/substitute_host.h"
@@ -28,7 +29,7 @@ using namespace std::string_view_literals;
 constexpr std::string_view kHeader = "section prices\nsection Clothes\n";
 
 OutfitRandom& fixedRandom() {
-  static OutfitRandom random([] { return 2026u; });
+  static OutfitRandom random(&fixedSeed<2026>);
   return random;
 }
 

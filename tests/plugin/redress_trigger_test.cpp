@@ -7,6 +7,7 @@
 
 #include "plugin/redress_countdown.h"
 #include "support/default_dressing.h"
+#include "support/fixed_seed.h"
 #include "support/substitute_host.h"
 
 namespace wardrift {
@@ -41,7 +42,7 @@ class RedressTrigger : public testing::Test {
 
   static inline RedressTrigger* current = nullptr;
   SubstituteHost host;
-  OutfitRandom random{[] { return 2026u; }};
+  OutfitRandom random{&fixedSeed<2026>};
 };
 
 TEST_F(RedressTrigger, TicksBeforeAnyWatchedCallCallNoHostRoutine) {

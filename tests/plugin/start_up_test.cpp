@@ -9,6 +9,7 @@
 #include "kits/x86_code.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
+#include "support/fixed_seed.h"
 #include "support/substitute_process.h"
 
 namespace wardrift {
@@ -77,7 +78,7 @@ class StartUp : public testing::Test {
   SubstituteProcess process{host};
   TickPass pass;
   TickEvent event{process, pass, [] { return kTickEntry; }};
-  OutfitRandom random{[] { return 7u; }};
+  OutfitRandom random{&fixedSeed<7>};
   std::uint32_t hostTicks = 0;
   int watchedRuns = 0;
 };
@@ -86,11 +87,13 @@ TEST_F(StartUp, RedirectsTheWatchedCallAndHooksTheTickSite) {
   HostAddress watched = host::kScanRegion + 0x100;
   putCall(host, watched, host::kWatchedRoutine);
   start();
+  // Both sites hold calls already: only their displacements change, each in
+  // one step.
   std::vector<SubstituteProcess::Write> writes = process.writes;
-  ASSERT_EQ(writes.size(), 3u);
-  EXPECT_EQ(writes[0].address, watched);
-  EXPECT_EQ(writes[1].address, watched + 1);
-  EXPECT_EQ(writes[2].address, host::kTickSite);
+  ASSERT_EQ(writes.size(), 2u);
+  EXPECT_EQ(writes[0].address, watched + 1);
+  EXPECT_EQ(writes[1].address, host::kTickSite + 1);
+  EXPECT_TRUE(writes[0].atomic && writes[1].atomic);
   EXPECT_EQ(process.runCallAt(watched), kWatchedResult);
   EXPECT_EQ(watchedRuns, 1);
   EXPECT_EQ(RedressCountdown, kRedressTicks);
@@ -114,7 +117,7 @@ TEST_F(StartUp, ReDressesOnThe90thTickAfterTheWatchedCallWhileTheHostTickStillRu
 TEST_F(StartUp, WithoutAMatchWritesNoCallButStillRegistersTheTickHandler) {
   start();
   ASSERT_EQ(process.writes.size(), 1u);
-  EXPECT_EQ(process.writes[0].address, host::kTickSite);
+  EXPECT_EQ(process.writes[0].address, host::kTickSite + 1);
   RedressCountdown = 1;
   tick();
   EXPECT_EQ(redresses(), 1);
@@ -125,12 +128,20 @@ TEST_F(StartUp, OnAnotherBuildAWatchedCallArmsACountThatNeverRunsDown) {
   HostAddress watched = host::kScanRegion + 0xFFF;
   putCall(host, watched, host::kWatchedRoutine);
   start();
-  ASSERT_EQ(process.writes.size(), 2u);
+  ASSERT_EQ(process.writes.size(), 1u);
   EXPECT_EQ(process.runCallAt(watched), kWatchedResult);
   for (int i = 0; i < 200; ++i) tick();  // the host's own routine, not the event
   EXPECT_EQ(RedressCountdown, kRedressTicks);
   EXPECT_EQ(hostTicks, 200u);
   EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(StartUp, InAProgramThatIsNotTheGameReadsNothingItCannotAndWritesNothing) {
+  putCall(host, host::kScanRegion + 0x100, host::kWatchedRoutine);
+  host.codeIsTheGames = false;
+  start();
+  EXPECT_TRUE(process.writes.empty());
+  EXPECT_FALSE(event.installed());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <stdexcept>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -13,13 +13,14 @@ namespace {
 
 std::atomic<int> seedsDrawn{0};
 
-std::uint32_t countedSeed() {
+std::optional<std::uint32_t> countedSeed() noexcept {
   ++seedsDrawn;
   return 77;
 }
 
-std::uint32_t failingOnceSeed() {
-  if (seedsDrawn++ == 0) throw std::runtime_error("no entropy");
+// The first request gets nothing, as from a random source without entropy.
+std::optional<std::uint32_t> failingOnceSeed() noexcept {
+  if (seedsDrawn++ == 0) return std::nullopt;
   return 78;
 }
 
@@ -28,8 +29,8 @@ TEST(OutfitRandom, IsCreatedOnceAndGoesOnWhereItLeftOff) {
   OutfitRandom random(countedSeed);
   EXPECT_EQ(seedsDrawn, 0);  // nothing is seeded before the first use
   std::mt19937 reference(77u);
-  std::uint32_t first = random.engine()();
-  std::uint32_t second = random.engine()();
+  std::uint32_t first = (*random.engine())();
+  std::uint32_t second = (*random.engine())();
   EXPECT_EQ(first, reference());
   EXPECT_EQ(second, reference());
   EXPECT_EQ(seedsDrawn, 1);
@@ -38,21 +39,21 @@ TEST(OutfitRandom, IsCreatedOnceAndGoesOnWhereItLeftOff) {
 TEST(OutfitRandom, TriesTheWholeCreationAgainAfterAFailedOne) {
   seedsDrawn = 0;
   OutfitRandom random(failingOnceSeed);
-  EXPECT_THROW(random.engine(), std::runtime_error);
+  EXPECT_EQ(random.engine(), nullptr);
   std::mt19937 reference(78u);
-  EXPECT_EQ(random.engine()(), reference());
+  EXPECT_EQ((*random.engine())(), reference());
   EXPECT_EQ(seedsDrawn, 2);
 }
 
-std::uint32_t slowSeed() {
+std::optional<std::uint32_t> slowSeed() noexcept {
   ++seedsDrawn;
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   return 79;
 }
 
-std::uint32_t slowFailingOnceSeed() {
+std::optional<std::uint32_t> slowFailingOnceSeed() noexcept {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  if (seedsDrawn++ == 0) throw std::runtime_error("no entropy");
+  if (seedsDrawn++ == 0) return std::nullopt;
   return 80;
 }
 
@@ -62,7 +63,7 @@ TEST(OutfitRandom, ThreadsAskingTogetherShareOneCreation) {
   std::vector<std::thread> threads;
   std::vector<std::mt19937*> seen(8);
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    threads.emplace_back([&, i] { seen[i] = &random.engine(); });
+    threads.emplace_back([&, i] { seen[i] = random.engine(); });
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(seedsDrawn, 1);
@@ -77,23 +78,21 @@ TEST(OutfitRandom, AWaitingThreadTriesAgainWhenTheCreationItWaitedForFails) {
   std::vector<std::mt19937*> seen(8, nullptr);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     threads.emplace_back([&, i] {
-      try {
-        seen[i] = &random.engine();
-      } catch (const std::runtime_error&) {
-        ++failures;
-      }
+      seen[i] = random.engine();
+      if (seen[i] == nullptr) ++failures;
     });
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(seedsDrawn, 2);
   EXPECT_EQ(failures, 1);
   std::mt19937 reference(80u);
-  EXPECT_EQ(random.engine()(), reference());
+  EXPECT_EQ((*random.engine())(), reference());
 }
 
 TEST(OutfitRandom, TheProcessEngineIsOneInstance) {
   EXPECT_EQ(&outfitRandom(), &outfitRandom());
-  EXPECT_EQ(&outfitRandom().engine(), &outfitRandom().engine());
+  EXPECT_EQ(outfitRandom().engine(), outfitRandom().engine());
+  EXPECT_NE(outfitRandom().engine(), nullptr);
 }
 
 }  // namespace

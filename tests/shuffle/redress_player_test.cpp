@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
+#include <optional>
 
 #include "support/catalogue_builder.h"
 #include "support/default_dressing.h"
@@ -12,15 +12,15 @@
 namespace wardrift {
 namespace {
 
-std::uint32_t fixedSeed() {
+std::optional<std::uint32_t> fixedSeed() noexcept {
   return 424242;
 }
 
 int seedFailuresLeft = 0;
-std::uint32_t seedFailingAtFirst() {
+std::optional<std::uint32_t> seedFailingAtFirst() noexcept {
   if (seedFailuresLeft > 0) {
     --seedFailuresLeft;
-    throw std::runtime_error("random device failed");
+    return std::nullopt;
   }
   return 5;
 }
@@ -77,45 +77,21 @@ TEST_F(Redress, WithANullClothingDescriptorLeavesThePlayerAsTheyAre) {
   EXPECT_EQ(host.calls, std::vector<HostCall>{SubstituteHost::findPlayerCall()});
 }
 
-TEST_F(Redress, ARandomDeviceThatFailsSetsNoSlotAndTheNextRedressWorks) {
+TEST_F(Redress, ARandomSourceThatFailsReadsTheShopFileFirstThenSetsNoSlotAndTheNextWorks) {
+  writeClothes("tee a torso 0\r\n");
   seedFailuresLeft = 1;
   OutfitRandom failingOnce(seedFailingAtFirst);
   redressPlayer(host, failingOnce);
-  EXPECT_EQ(count(HostCall::Routine::kSetClothingSlot), 0u);
-  EXPECT_EQ(count(HostCall::Routine::kRebuildPlayer), 0u);
+  // The shop file is read before the random source is asked, and nothing
+  // follows the failure.
+  EXPECT_EQ(host.calls, (std::vector<HostCall>{SubstituteHost::findPlayerCall(),
+                                               SubstituteHost::hashKeyCall("tee"),
+                                               SubstituteHost::hashKeyCall("torso")}));
 
   host.calls.clear();
   redressPlayer(host, failingOnce);
   EXPECT_EQ(count(HostCall::Routine::kSetClothingSlot), 8u);
   EXPECT_EQ(count(HostCall::Routine::kRebuildPlayer), 1u);
-}
-
-TEST_F(Redress, AFailureWhileReadingSetsNoSlotAndEscapesNothing) {
-  class FailingHashHost final : public HostGame {
-   public:
-    explicit FailingHashHost(SubstituteHost& inner) : inner_(inner) {}
-    HostAddress findPlayer(std::int32_t w) override { return inner_.findPlayer(w); }
-    std::uint16_t kindIndex(HostAddress p) override { return inner_.kindIndex(p); }
-    HostAddress playerData(HostAddress p) override { return inner_.playerData(p); }
-    HostAddress clothingDesc(HostAddress d) override { return inner_.clothingDesc(d); }
-    Key hashKey(const char*) override { throw std::bad_alloc(); }
-    void setClothingSlot(HostAddress d, Key i, Key p, std::uint32_t s) override {
-      inner_.setClothingSlot(d, i, p, s);
-    }
-    void rebuildPlayer(HostAddress p, std::uint32_t z) override { inner_.rebuildPlayer(p, z); }
-    ItemLookup lookupItem(Key k) override { return inner_.lookupItem(k); }
-    void readCode(HostAddress a, std::uint8_t* o, std::size_t n) override {
-      inner_.readCode(a, o, n);
-    }
-    std::string executablePath() override { return inner_.executablePath(); }
-
-   private:
-    SubstituteHost& inner_;
-  } failing(host);
-  writeClothes("tee a torso 0\r\n");
-  redressPlayer(failing, random);
-  EXPECT_EQ(count(HostCall::Routine::kSetClothingSlot), 0u);
-  EXPECT_EQ(count(HostCall::Routine::kRebuildPlayer), 0u);
 }
 
 TEST_F(Redress, HashesNamedDefaultsOnlyForRowsThatFallBack) {

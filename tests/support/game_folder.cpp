@@ -19,12 +19,12 @@ GameFolder::GameFolder() {
   // The real layout: <folder>\game.exe and <folder>\data\shopping.dat.
   fs::create_directory(folder_ / "data");
   shopPath_ = folder_ / "data" / "shopping.dat";
-  exePath_ = folder_.string() + "\\game.exe";
+  exePath_ = folder_.native() + L"\\game.exe";
 #else
   // Without a backslash in the executable path, the reader appends
   // "data\shopping.dat" to it whole; a POSIX name may hold the backslash.
   shopPath_ = folder_ / "data\\shopping.dat";
-  exePath_ = folder_.string() + "/";
+  exePath_ = folder_.native() + "/";
 #endif
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/path_text.h"
+
 namespace wardrift {
 
 class GameFolder {
@@ -16,7 +18,7 @@ class GameFolder {
   GameFolder& operator=(const GameFolder&) = delete;
 
   // What HostGame::executablePath gives for a host in this folder.
-  const std::string& exePath() const { return exePath_; }
+  const PathString& exePath() const { return exePath_; }
   // Where loadCatalogue looks for the shop file.
   const std::filesystem::path& shopPath() const { return shopPath_; }
 
@@ -29,7 +31,7 @@ class GameFolder {
  private:
   std::filesystem::path folder_;
   std::filesystem::path shopPath_;
-  std::string exePath_;
+  PathString exePath_;
 };
 
 }  // namespace wardrift

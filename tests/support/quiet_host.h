@@ -9,6 +9,7 @@
 
 #include "host/host_addresses.h"
 #include "host/host_game.h"
+#include "support/path_text.h"
 #include "support/substitute_host.h"
 
 namespace wardrift {
@@ -33,15 +34,18 @@ class QuietHost final : public HostGame {
     ++lookups;
     return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
   }
-  void readCode(HostAddress, std::uint8_t* out, std::size_t size) override {
+  bool readCode(HostAddress, std::uint8_t* out, std::size_t size) override {
     for (std::size_t i = 0; i < size; ++i) out[i] = 0;
+    return true;
   }
-  std::string executablePath() override { return exePath; }
+  std::size_t executablePath(std::span<PathChar> out) override {
+    return giveExecutablePath(exePath, out);
+  }
 
   std::uint32_t itemCount = 0;
   std::array<Key, host::kItemTableSize> itemKeys{};
   std::array<std::uint8_t, host::kItemTableSize> itemFlags{};
-  std::string exePath;
+  PathString exePath;
   int slotsSet = 0;
   int rebuilds = 0;
   int lookups = 0;

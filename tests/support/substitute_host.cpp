@@ -75,11 +75,13 @@ ItemLookup SubstituteHost::lookupItem(Key key) {
   return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
 }
 
-void SubstituteHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
+bool SubstituteHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
+  if (!codeIsTheGames) return false;
   for (std::size_t i = 0; i < size; ++i) {
     auto found = code.find(address + static_cast<HostAddress>(i));
     out[i] = found == code.end() ? 0 : found->second;
   }
+  return true;
 }
 
 }  // namespace wardrift

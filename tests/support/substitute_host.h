@@ -1,5 +1,6 @@
-// A HostGame in ordinary memory for tests and tools: a player, an item table,
-// a patch of host code and a record, in order, of every host routine called.
+// A HostGame in ordinary memory for tests: a player, an item table, a patch
+// of host code and a record, in order, of every host routine called. A test
+// that changes one routine overrides that one.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "host/host_addresses.h"
 #include "host/host_game.h"
+#include "support/path_text.h"
 
 namespace wardrift {
 
@@ -60,8 +62,10 @@ class SubstituteHost : public HostGame {
                        std::uint32_t slot) override;
   void rebuildPlayer(HostAddress player, std::uint32_t zero) override;
   ItemLookup lookupItem(Key key) override;
-  void readCode(HostAddress address, std::uint8_t* out, std::size_t size) override;
-  std::string executablePath() override { return exePath; }
+  bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override;
+  std::size_t executablePath(std::span<PathChar> out) override {
+    return giveExecutablePath(exePath, out);
+  }
 
   // The player's state as the host would report it.
   bool playerPresent = true;
@@ -73,8 +77,9 @@ class SubstituteHost : public HostGame {
   std::array<Key, host::kItemTableSize> itemKeys{};
   std::array<std::uint8_t, host::kItemTableSize> itemFlags{};
 
-  std::string exePath;
+  PathString exePath;
   std::map<HostAddress, std::uint8_t> code;  // bytes not present read as 0
+  bool codeIsTheGames = true;                // false: no code can be read
   std::vector<HostCall> calls;
 
  private:

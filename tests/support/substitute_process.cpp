@@ -1,13 +1,14 @@
 #include "support/substitute_process.h"
 
 #include <array>
+#include <cstring>
 
 #include "kits/x86_code.h"
 
 namespace wardrift {
 
-void SubstituteProcess::read(HostAddress address, void* out, std::size_t size) {
-  host_.readCode(address, static_cast<std::uint8_t*>(out), size);
+bool SubstituteProcess::read(HostAddress address, void* out, std::size_t size) {
+  return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
 }
 
 void SubstituteProcess::write(HostAddress address, const void* bytes, std::size_t size) {
@@ -15,6 +16,15 @@ void SubstituteProcess::write(HostAddress address, const void* bytes, std::size_
   std::vector<std::uint8_t> written(first, first + size);
   host_.putCode(address, written);
   writes.push_back({address, std::move(written)});
+}
+
+bool SubstituteProcess::replaceWord(HostAddress address, std::uint32_t value) {
+  if (address % 4 != 0 && address % 8 > 4) return false;
+  std::vector<std::uint8_t> written(4);
+  std::memcpy(written.data(), &value, 4);
+  host_.putCode(address, written);
+  writes.push_back({address, std::move(written), true});
+  return true;
 }
 
 std::uint32_t SubstituteProcess::callRoutine(HostAddress address) {
@@ -28,7 +38,7 @@ std::uint32_t SubstituteProcess::callRoutine(HostAddress address) {
 
 std::optional<std::uint32_t> SubstituteProcess::runCallAt(HostAddress site) {
   std::array<std::uint8_t, sizeof(RelativeCall)> bytes;
-  host_.readCode(site, bytes.data(), bytes.size());
+  if (!host_.readCode(site, bytes.data(), bytes.size())) return std::nullopt;
   auto target = relativeCallTarget(site, bytes.data());
   if (!target) return std::nullopt;
   return callRoutine(*target);

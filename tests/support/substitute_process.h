@@ -24,12 +24,15 @@ class SubstituteProcess final : public HostProcess {
   struct Write {
     HostAddress address;
     std::vector<std::uint8_t> bytes;
+    bool atomic = false;  // made by replaceWord
     bool operator==(const Write&) const = default;
   };
 
   HostAddress loadAddressDifference() override { return difference; }
-  void read(HostAddress address, void* out, std::size_t size) override;
+  bool read(HostAddress address, void* out, std::size_t size) override;
   void write(HostAddress address, const void* bytes, std::size_t size) override;
+  // As the Windows kit: aligned to 4, or inside an aligned 8 bytes.
+  bool replaceWord(HostAddress address, std::uint32_t value) override;
   std::uint32_t callRoutine(HostAddress address) override;
 
   // The host executing the instruction at `site`: when it is a 5-byte

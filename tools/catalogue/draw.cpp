@@ -8,7 +8,7 @@ std::string drawOutfit(const ClothesCatalogue& catalogue, const OfflineHost& hos
                        std::mt19937& engine) {
   std::string line;
   for (const ShuffleSlot& row : kShuffleSlots) {
-    const std::vector<ClothingPick>& list = catalogue[row.slot];
+    const PickList& list = catalogue[row.slot];
     auto entries = static_cast<std::uint32_t>(list.size());
     std::uint32_t index = chooseIndex(row, entries, engine);
     if (!line.empty()) line += '\t';

@@ -32,7 +32,7 @@ std::uint64_t pairOf(ClothingPick pick) {
 }  // namespace
 
 std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
-                                          const std::vector<ClothingPick>& list,
+                                          std::span<const ClothingPick> list,
                                           ClothingPick defaultPick) {
   Weights weights = weightsFor(row, list.size());
   std::vector<OutcomeChance> outcomes;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
@@ -25,7 +26,7 @@ struct OutcomeChance {
 // tell them apart. `defaultPick` is the row's default pair, (0, 0) when the
 // row has no named default.
 std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
-                                          const std::vector<ClothingPick>& list,
+                                          std::span<const ClothingPick> list,
                                           ClothingPick defaultPick);
 
 }  // namespace wardrift

@@ -90,7 +90,7 @@ std::string chanceText(const OutcomeChance& outcome) {
 std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
   std::string text = "outcome chances of the shuffled slots:\n";
   for (const ShuffleSlot& row : kShuffleSlots) {
-    const std::vector<ClothingPick>& list = catalogue[row.slot];
+    const PickList& list = catalogue[row.slot];
     bool named = row.defaultItemName != nullptr;
     ClothingPick defaultPick{0, 0};
     if (named) defaultPick = {host.hashKey(row.defaultItemName), host.hashKey(row.defaultPartName)};

@@ -14,6 +14,7 @@
 #include "tools/catalogue/picks.h"
 #include "tools/catalogue/reading_log.h"
 #include "tools/catalogue/report.h"
+#include "tools/common/native_path.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/whole_file.h"
 
@@ -54,9 +55,11 @@ std::optional<std::string> useItemTableFile(const ToolOptions& options, OfflineH
 // Reads FILE with the plug-in's own reader; none on success, else the error.
 std::optional<std::string> readShopFile(const std::string& path, ClothesCatalogue& catalogue,
                                         OfflineHost& host, ReadingLog& log) {
-  FileByteSource file(path.c_str());
+  FileByteSource file(nativePath(path).c_str());
   if (!file.isOpen()) return "cannot open FILE " + path + ": " + std::strerror(errno);
-  readCatalogue(file, catalogue, host, &log);
+  if (readCatalogue(file, catalogue, host, &log) == CatalogueRead::kOutOfMemory) {
+    return "out of memory while reading FILE " + path;
+  }
   // The reader takes a read error for the end of the file; the tool says so.
   if (file.failed()) return "cannot read FILE " + path + ": " + std::strerror(errno);
   return std::nullopt;

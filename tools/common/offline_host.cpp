@@ -1,5 +1,7 @@
 #include "tools/common/offline_host.h"
 
+#include <algorithm>
+
 #include "host/host_addresses.h"
 
 namespace wardrift {
@@ -39,11 +41,12 @@ ItemLookup OfflineHost::lookupItem(Key key) {
   return findInItemTable(itemCount_, itemKeys_.data(), itemFlags_.data(), key);
 }
 
-void OfflineHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    std::uint64_t at = std::uint64_t{address} + i;
-    out[i] = at >= imageBase_ && at - imageBase_ < image_.size() ? image_[at - imageBase_] : 0;
-  }
+bool OfflineHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
+  // As in the game's process: only bytes of the executable's image are there.
+  std::uint64_t begin = address;
+  if (begin < imageBase_ || begin - imageBase_ + size > image_.size()) return false;
+  std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(begin - imageBase_), size, out);
+  return true;
 }
 
 }  // namespace wardrift

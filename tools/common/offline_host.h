@@ -26,12 +26,12 @@ class OfflineHost final : public HostGame {
   void useItemTable(std::vector<std::pair<std::string, std::uint8_t>> items,
                     std::uint32_t itemCount);
 
-  // Host code read from an image laid out from host address `base`; bytes
-  // outside it read as 0.
+  // Host code read from an image laid out from host address `base`; a read
+  // that reaches outside it reads nothing.
   void useCodeImage(std::vector<std::uint8_t> image, HostAddress base);
 
   ItemLookup lookupItem(Key key) override;
-  void readCode(HostAddress address, std::uint8_t* out, std::size_t size) override;
+  bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override;
 
   // No player exists offline.
   HostAddress findPlayer(std::int32_t) override { return 0; }
@@ -40,7 +40,7 @@ class OfflineHost final : public HostGame {
   HostAddress clothingDesc(HostAddress) override { return 0; }
   void setClothingSlot(HostAddress, Key, Key, std::uint32_t) override {}
   void rebuildPlayer(HostAddress, std::uint32_t) override {}
-  std::string executablePath() override { return {}; }
+  std::size_t executablePath(std::span<PathChar>) override { return 0; }
 
  private:
   std::unordered_map<std::string, Key> keys_;

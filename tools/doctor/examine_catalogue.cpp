@@ -1,6 +1,7 @@
 #include "tools/doctor/examine_catalogue.h"
 
 #include "catalogue/load_catalogue.h"
+#include "tools/common/native_path.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift::doctor {
@@ -32,7 +33,8 @@ CatalogueFindings examineCatalogue(const std::optional<std::string>& path) {
   OfflineHost host;  // no item table: every item counts as flagged
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
-  findings.found = loadCatalogueFile(path->c_str(), catalogue, host, &observer);
+  findings.found = loadCatalogueFile(nativePath(*path).c_str(), catalogue, host, &observer) !=
+                   CatalogueRead::kNotOpened;
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }

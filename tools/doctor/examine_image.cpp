@@ -15,10 +15,11 @@ class ImageProcess final : public HostProcess {
  public:
   explicit ImageProcess(HostGame& host) : host_(host) {}
   HostAddress loadAddressDifference() override { return 0; }
-  void read(HostAddress address, void* out, std::size_t size) override {
-    host_.readCode(address, static_cast<std::uint8_t*>(out), size);
+  bool read(HostAddress address, void* out, std::size_t size) override {
+    return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
   }
   void write(HostAddress, const void*, std::size_t) override {}
+  bool replaceWord(HostAddress, std::uint32_t) override { return false; }
   std::uint32_t callRoutine(HostAddress) override { return 0; }
 
  private:
@@ -35,12 +36,12 @@ bool tickHookInstalls(HostGame& host) {
 }  // namespace
 
 ImageFindings examineImage(HostGame& host) {
-  std::uint8_t word[4];
+  std::uint8_t word[4]{};
   host.readCode(host::kBuildSignatureAddress, word, sizeof word);
   std::uint32_t signature = std::uint32_t{word[0]} | std::uint32_t{word[1]} << 8 |
                             std::uint32_t{word[2]} << 16 | std::uint32_t{word[3]} << 24;
 
-  std::uint8_t tickBytes[sizeof(RelativeCall)];
+  std::uint8_t tickBytes[sizeof(RelativeCall)]{};
   host.readCode(host::kTickSite, tickBytes, sizeof tickBytes);
 
   return {identifyBuild(signature), signature, findWatchedCall(host),

@@ -70,7 +70,9 @@ std::optional<std::string> shopFilePath(const std::string& executable) {
   // them; so the doctor does the same.
   char full[kMaxPathLength + 1];
   if (_fullpath(full, executable.c_str(), sizeof full) == nullptr) return std::nullopt;
-  return catalogueFilePath(full);
+  CataloguePath<char> path;
+  if (!catalogueFilePath(std::string_view(full), path)) return std::nullopt;
+  return std::string(path.data());
 #else
   return below(folderOf(executable), {"data", "shopping.dat"});
 #endif
