@@ -32,6 +32,7 @@ void readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& ho
   std::uint32_t line = 1;
 
   for (; reader.next(); line += reader.endsLine() ? 1 : 0) {
+    if (observer != nullptr) observer->pieceBegins(line);
     Tokenizer tokens(reader.piece());
     const char* first = tokens.next();
     if (first == nullptr || first[0] == '#') continue;
