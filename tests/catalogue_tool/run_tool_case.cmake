@@ -1,7 +1,9 @@
-# Runs wardrift-catalogue once and checks its exit status; then, on success,
-# its output byte for byte against EXPECTED and against each regex in MATCH,
-# and on failure that stdout stays empty and stderr holds exactly one line.
-#   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= -DOUTPUT= [-DEXPECTED=] [-DMATCH=]
+# Runs wardrift-catalogue once and checks its exit status; then, with status
+# 0 or 1 (--check's "not clean"), its output byte for byte against EXPECTED
+# and against each regex in MATCH, and with status 2 that stdout stays empty
+# and stderr holds exactly one line. With CRLF on, every line of the output
+# must end with CR LF, and the comparisons see LF.
+#   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= -DOUTPUT= [-DEXPECTED=] [-DMATCH=] [-DCRLF=ON]
 execute_process(
   COMMAND ${EMULATOR} ${TOOL} ${ARGS}
   OUTPUT_FILE ${OUTPUT}
@@ -13,7 +15,18 @@ if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
 endif()
 
-if(STATUS EQUAL 0)
+if(CRLF)
+  string(REPLACE "\r\n" "" bare "${out}")
+  string(FIND "${bare}" "\n" lone)
+  if(NOT lone EQUAL -1)
+    message(FATAL_ERROR "a line of the output ends without CR LF:\n${out}")
+  endif()
+  string(REPLACE "\r\n" "\n" out "${out}")
+  file(WRITE ${OUTPUT}.lf "${out}")
+  set(OUTPUT ${OUTPUT}.lf)
+endif()
+
+if(NOT STATUS EQUAL 2)
   if(EXPECTED)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
                     RESULT_VARIABLE differs)
