@@ -62,7 +62,7 @@ TEST(RunCatalogueTool, EndsTextLinesAsAskedAndPicksAlwaysWithLf) {
 TEST(RunCatalogueTool, CheckFailsOnlyForAFileWithNotesOrLinesNotTaken) {
   const std::string notes = std::string(WARDRIFT_TOOL_FIXTURES) + "/notes/";
   for (auto [file, status] : {std::pair{"clean.dat", kExitDone},
-                              {"nul.dat", kExitNotClean},
+                              {"nul_byte.dat", kExitNotClean},
                               {"slot_never_drawn.dat", kExitNotClean}}) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();

@@ -2,7 +2,7 @@
 # 0 or 1 (--check's "not clean"), its output byte for byte against EXPECTED
 # and against each regex in MATCH, and with status 2 that stdout stays empty
 # and stderr holds exactly one line. With CRLF on, every line of the output
-# must end with CR LF, and the comparisons see LF.
+# must end with CR LF, and the comparisons ignore the CRs.
 #   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= -DOUTPUT= [-DEXPECTED=] [-DMATCH=] [-DCRLF=ON]
 execute_process(
   COMMAND ${EMULATOR} ${TOOL} ${ARGS}
@@ -15,20 +15,24 @@ if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
 endif()
 
+# file(READ) drops the CR of CR LF: the line ends are checked on the bytes.
+set(eol "")
 if(CRLF)
-  string(REPLACE "\r\n" "" bare "${out}")
-  string(FIND "${bare}" "\n" lone)
-  if(NOT lone EQUAL -1)
-    message(FATAL_ERROR "a line of the output ends without CR LF:\n${out}")
+  file(READ ${OUTPUT} hex HEX)
+  string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+  string(REGEX MATCHALL " 0a" line_feeds "${bytes}")
+  string(REGEX MATCHALL " 0d 0a" cr_lfs "${bytes}")
+  list(LENGTH line_feeds lines)
+  list(LENGTH cr_lfs crlf_lines)
+  if(NOT lines EQUAL crlf_lines)
+    message(FATAL_ERROR "${lines} lines, only ${crlf_lines} of them end with CR LF:\n${out}")
   endif()
-  string(REPLACE "\r\n" "\n" out "${out}")
-  file(WRITE ${OUTPUT}.lf "${out}")
-  set(OUTPUT ${OUTPUT}.lf)
+  set(eol --ignore-eol)
 endif()
 
 if(NOT STATUS EQUAL 2)
   if(EXPECTED)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${eol} ${OUTPUT} ${EXPECTED}
                     RESULT_VARIABLE differs)
     if(differs)
       message(FATAL_ERROR "output differs from ${EXPECTED}:\n${out}")
