@@ -68,6 +68,9 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
               HasSubstr("item table: 600 positions, itemCount 600; lookups search the first 560"));
   EXPECT_THAT(report, HasSubstr("line 3: slot 0, item item559, part p\n"));
   EXPECT_THAT(report, HasSubstr("line 4: item item560 is not in the item table (slot 0)\n"));
+  EXPECT_THAT(report,
+              HasSubstr("line 4: item \"item560\" stands at position 561 of the item table, "
+                        "beyond the 560 positions the game searches"));
 }
 
 }  // namespace
