@@ -39,6 +39,7 @@ CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, Hos
   std::uint32_t line = 1;
 
   for (; reader.next(); line += reader.endsLine() ? 1 : 0) {
+    if (observer != nullptr) observer->pieceBegins(line);
     Tokenizer tokens(reader.piece());
     const char* first = tokens.next();
     if (first == nullptr || first[0] == '#') continue;

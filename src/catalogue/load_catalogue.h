@@ -22,6 +22,9 @@ enum class EntryRejection {
 // Line numbers count from 1; the pieces of a long line share its number.
 class CatalogueObserver {
  public:
+  // Each line piece in turn, before it is classified: the calls that follow,
+  // up to the next one, are about this piece.
+  virtual void pieceBegins(std::uint32_t /*line*/) {}
   virtual void clothesSectionBegins(std::uint32_t line) = 0;
   virtual void clothesSectionEnds(std::uint32_t line) = 0;
   virtual void entryTaken(std::uint32_t line, std::uint32_t slot, const char* item,

@@ -5,10 +5,6 @@
 namespace wardrift {
 namespace {
 
-bool isDelimiter(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
-}
-
 char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -19,11 +15,15 @@ bool isSpace(char c) {
 
 }  // namespace
 
+bool isTokenDelimiter(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
+
 char* Tokenizer::next() {
-  while (*pos_ != '\0' && isDelimiter(*pos_)) ++pos_;
+  while (*pos_ != '\0' && isTokenDelimiter(*pos_)) ++pos_;
   if (*pos_ == '\0') return nullptr;
   char* token = pos_;
-  while (*pos_ != '\0' && !isDelimiter(*pos_)) ++pos_;
+  while (*pos_ != '\0' && !isTokenDelimiter(*pos_)) ++pos_;
   if (*pos_ != '\0') *pos_++ = '\0';
   return token;
 }

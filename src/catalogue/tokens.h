@@ -19,6 +19,9 @@ class Tokenizer {
   char* pos_;
 };
 
+// Whether `c` separates tokens: space, tab, comma, CR or LF.
+bool isTokenDelimiter(char c);
+
 // Compares whole tokens byte for byte, ignoring case for ASCII A to Z only.
 bool equalsIgnoringAsciiCase(const char* token, const char* word);
 

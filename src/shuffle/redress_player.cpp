@@ -2,6 +2,7 @@
 
 #include "catalogue/load_catalogue.h"
 #include "shuffle/shuffle_slots.h"
+#include "shuffle/slot_outcome.h"
 
 namespace wardrift {
 
@@ -22,13 +23,7 @@ void redressPlayer(HostGame& host, OutfitRandom& random) noexcept {
     const PickList& list = catalogue[row.slot];
     auto entries = static_cast<std::uint32_t>(list.size());
     std::uint32_t index = chooseIndex(row, entries, *engine);
-    ClothingPick pick{0, 0};
-    if (index < entries) {
-      pick = list[index];
-    } else if (row.defaultItemName != nullptr) {
-      pick.itemKey = host.hashKey(row.defaultItemName);
-      pick.partKey = host.hashKey(row.defaultPartName);
-    }
+    ClothingPick pick = outcomeOf(row, list, index, host);
     host.setClothingSlot(desc, pick.itemKey, pick.partKey, row.slot);
   }
   host.rebuildPlayer(player, 0);

@@ -5,7 +5,7 @@
 namespace wardrift {
 
 std::uint32_t chooseIndex(const ShuffleSlot& row, std::uint32_t entries, std::mt19937& engine) {
-  if (row.slot != 17) return uniformIndex(engine, entries + 1);
+  if (!row.takesEntriesRarely) return uniformIndex(engine, entries + 1);
   if (entries == 0) return entries;
   if (canonical01(engine) < kSlot17PickChance) return uniformIndex(engine, entries);
   return entries;

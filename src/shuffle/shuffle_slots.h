@@ -12,6 +12,9 @@ struct ShuffleSlot {
   std::uint32_t slot;
   const char* defaultItemName;  // nullptr: the default is the empty pair (0, 0)
   const char* defaultPartName;
+  // Takes an entry of its list only one time in kRareEntryOneIn (and then
+  // any entry equally likely); its default the other times.
+  bool takesEntriesRarely = false;
 };
 
 inline constexpr std::array<ShuffleSlot, 8> kShuffleSlots{{
@@ -22,11 +25,13 @@ inline constexpr std::array<ShuffleSlot, 8> kShuffleSlots{{
     {14, nullptr, nullptr},
     {15, nullptr, nullptr},
     {16, nullptr, nullptr},
-    {17, nullptr, nullptr},
+    {17, nullptr, nullptr, true},
 }};
 
-// The chance that slot 17 takes an entry of its list at all.
-inline constexpr double kSlot17PickChance = 0.2;
+// A row that takes entries rarely takes one at all one time in this many.
+inline constexpr std::uint32_t kRareEntryOneIn = 5;
+// That chance as the draw compares it: 0.2, rounded as the literal would be.
+inline constexpr double kSlot17PickChance = 1.0 / kRareEntryOneIn;
 
 // The index drawn for a row whose list holds `entries` picks: below `entries`
 // an entry of the list, equal to it the row's default.

@@ -29,6 +29,21 @@ TEST(ItemTableFile, OfNoBytesHasNoPositions) {
   EXPECT_TRUE(items->empty());
 }
 
+TEST(ItemTableFile, BlankAndCommentLinesTakeNoPosition) {
+  std::string error;
+  auto items = parseItemTable(
+      "# the game's first positions\r\n"
+      "coat 1\r\n"
+      "\r\n"         // blank
+      "  \t\n"       // blank too
+      "  #vest 1\n"  // a comment after spaces
+      "cape 0\n",
+      error);
+  ASSERT_TRUE(items.has_value()) << error;
+  ItemTableLines expected{{"coat", 1}, {"cape", 0}};
+  EXPECT_EQ(*items, expected);
+}
+
 TEST(ItemTableFile, RejectsALineThatIsNotNameAndFlag) {
   struct Case {
     const char* text;
@@ -36,7 +51,8 @@ TEST(ItemTableFile, RejectsALineThatIsNotNameAndFlag) {
   };
   const Case cases[] = {
       {"coat 1\nvest\n", "line 2: no FLAG after the name"},
-      {"coat 1\r\n\r\nvest 1\r\n", "line 2: empty, expected NAME FLAG"},
+      // Lines that take no position still count for the line number.
+      {"# items\n\ncoat 1\nvest\n", "line 4: no FLAG after the name"},
       {"coat 1 2\n", "line 1: more than NAME FLAG"},
       {"coat yes\n", "line 1: FLAG 'yes' is not an integer"},
       {"coat 1x\n", "line 1: FLAG '1x' is not an integer"},

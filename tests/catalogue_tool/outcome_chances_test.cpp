@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/substitute_host.h"
+
 namespace wardrift {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr ClothingPick kA{1, 2};
 constexpr ClothingPick kB{3, 4};
 constexpr ClothingPick kC{5, 6};
 constexpr ClothingPick kD{7, 8};
+// Stands for the named default of the case's row in the expected outcomes.
 constexpr ClothingPick kNamedDefault{100, 101};
 constexpr ClothingPick kNoPick{0, 0};
 
@@ -23,7 +26,6 @@ struct ChanceCase {
   const char* name;
   std::uint32_t slot;
   std::vector<ClothingPick> list;
-  ClothingPick defaultPick;
   std::vector<OutcomeChance> expected;
 };
 
@@ -36,7 +38,19 @@ class OutcomeChances : public testing::TestWithParam<ChanceCase> {};
 
 TEST_P(OutcomeChances, FollowTheDrawOfTheSlot) {
   const ChanceCase& c = GetParam();
-  EXPECT_EQ(outcomeChances(rowOf(c.slot), c.list, c.defaultPick), c.expected);
+  const ShuffleSlot& row = rowOf(c.slot);
+  // The default comes from the row, hashed by the host.
+  SubstituteHost host;
+  auto resolved = [&](ClothingPick pick) {
+    if (pick != kNamedDefault || row.defaultItemName == nullptr) return pick;
+    return ClothingPick{SubstituteHost::keyOf(row.defaultItemName),
+                        SubstituteHost::keyOf(row.defaultPartName)};
+  };
+  std::vector<OutcomeChance> expected = c.expected;
+  for (OutcomeChance& outcome : expected) outcome.pick = resolved(outcome.pick);
+  std::vector<ClothingPick> list;
+  for (ClothingPick pick : c.list) list.push_back(resolved(pick));
+  EXPECT_EQ(outcomeChances(row, list, host), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,36 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
         ChanceCase{"EachEntryAndTheNamedDefaultEqually",
                    0,
                    {kA, kB},
-                   kNamedDefault,
                    {{kA, 1, false, 1, 3}, {kB, 1, false, 1, 3}, {kNamedDefault, 0, true, 1, 3}}},
-        ChanceCase{
-            "OnlyTheDefaultForAnEmptyList", 3, {}, kNamedDefault, {{kNamedDefault, 0, true, 1, 1}}},
+        ChanceCase{"OnlyTheDefaultForAnEmptyList", 3, {}, {{kNamedDefault, 0, true, 1, 1}}},
         ChanceCase{"AnEntryListedTwiceIsOneOutcomeOfTwiceTheChance",
                    2,
                    {kA, kB, kA},
-                   kNamedDefault,
                    {{kA, 2, false, 1, 2}, {kB, 1, false, 1, 4}, {kNamedDefault, 0, true, 1, 4}}},
         ChanceCase{"AnEntryWithTheDefaultsKeysJoinsTheDefault",
                    0,
                    {kNamedDefault, kA},
-                   kNamedDefault,
                    {{kNamedDefault, 1, true, 2, 3}, {kA, 1, false, 1, 3}}},
         ChanceCase{"NoPickIsTheDefaultOfTheOtherSlots",
                    13,
                    {kA},
-                   kNoPick,
                    {{kA, 1, false, 1, 2}, {kNoPick, 0, true, 1, 2}}},
-        ChanceCase{
-            "Slot17WithoutEntriesAlwaysTakesNoPick", 17, {}, kNoPick, {{kNoPick, 0, true, 1, 1}}},
+        ChanceCase{"Slot17WithoutEntriesAlwaysTakesNoPick", 17, {}, {{kNoPick, 0, true, 1, 1}}},
         ChanceCase{"Slot17TakesItsOneEntryOneTimeInFive",
                    17,
                    {kA},
-                   kNoPick,
                    {{kA, 1, false, 1, 5}, {kNoPick, 0, true, 4, 5}}},
         ChanceCase{"Slot17SharesOneFifthAmongItsEntries",
                    17,
                    {kA, kB, kC, kD, kA},
-                   kNoPick,
                    {{kA, 2, false, 2, 25},
                     {kB, 1, false, 1, 25},
                     {kC, 1, false, 1, 25},

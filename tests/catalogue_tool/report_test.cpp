@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "catalogue/byte_source.h"
 #include "tools/catalogue/item_table_file.h"
 
 namespace wardrift {
@@ -15,20 +12,19 @@ using testing::HasSubstr;
 
 struct ReadShop {
   OfflineHost host;
-  ClothesCatalogue catalogue;
-  ReadingLog log;
-  std::optional<ItemTableSummary> table;
+  ShopReading shop;
 
-  explicit ReadShop(const char* text, std::optional<ItemTableLines> items = {}) {
-    if (items) {
-      table = ItemTableSummary{items->size(), static_cast<std::uint32_t>(items->size())};
-      host.useItemTable(std::move(*items), table->itemCount);
-    }
-    MemoryByteSource source({reinterpret_cast<const std::uint8_t*>(text), std::strlen(text)});
-    readCatalogue(source, catalogue, host, &log);
+  explicit ReadShop(std::string_view text, std::optional<ItemTableLines> items = {})
+      : shop(readShop(std::vector<std::uint8_t>(text.begin(), text.end()),
+                      tableOf(std::move(items)), host)) {}
+
+  static std::optional<ItemTable> tableOf(std::optional<ItemTableLines> items) {
+    if (!items) return std::nullopt;
+    auto itemCount = static_cast<std::uint32_t>(items->size());
+    return ItemTable{std::move(*items), itemCount};
   }
 
-  std::string report() { return formatReport(log, catalogue, host, table); }
+  std::string report() { return formatReport(shop, host); }
 };
 
 TEST(Report, SaysWhenTheClothesSectionNeverBegins) {
@@ -53,13 +49,13 @@ TEST(Report, NumbersTheLinesOfTheFileWhateverTheirLastToken) {
   ReadShop shop(
       "section prices\r\nsection Clothes\r\ncoat x c 0\r\n\r\n# a comment\r\nvest x v\r\n"
       "cape x p 2\r\nend\r\n");
-  ASSERT_EQ(shop.log.taken.size(), 2u);
-  EXPECT_EQ(shop.log.clothesBegin, 2u);
-  EXPECT_EQ(shop.log.taken[0].line, 3u);
-  ASSERT_EQ(shop.log.notTaken.size(), 1u);
-  EXPECT_EQ(shop.log.notTaken[0].line, 6u);
-  EXPECT_EQ(shop.log.taken[1].line, 7u);
-  EXPECT_EQ(shop.log.clothesEnd, 8u);
+  ASSERT_EQ(shop.shop.log.taken.size(), 2u);
+  EXPECT_EQ(shop.shop.log.clothesBegin, 2u);
+  EXPECT_EQ(shop.shop.log.taken[0].line, 3u);
+  ASSERT_EQ(shop.shop.log.notTaken.size(), 1u);
+  EXPECT_EQ(shop.shop.log.notTaken[0].line, 6u);
+  EXPECT_EQ(shop.shop.log.taken[1].line, 7u);
+  EXPECT_EQ(shop.shop.log.clothesEnd, 8u);
 }
 
 TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
@@ -69,9 +65,12 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
                 std::move(items));
   std::string report = shop.report();
   EXPECT_THAT(report,
-              HasSubstr("item table: 600 lines, itemCount 600; lookups search the first 560"));
+              HasSubstr("item table: 600 positions, itemCount 600; lookups search the first 560"));
   EXPECT_THAT(report, HasSubstr("line 3: slot 0, item item559, part p\n"));
   EXPECT_THAT(report, HasSubstr("line 4: item item560 is not in the item table (slot 0)\n"));
+  EXPECT_THAT(report,
+              HasSubstr("line 4: item \"item560\" stands at position 561 of the item table, "
+                        "beyond the 560 positions the game searches"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-# Runs wardrift-catalogue once and checks its exit status; then, on success,
-# its output byte for byte against EXPECTED and against each regex in MATCH,
-# and on failure that stdout stays empty and stderr holds exactly one line.
-#   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= -DOUTPUT= [-DEXPECTED=] [-DMATCH=]
+# Runs wardrift-catalogue once and checks its exit status; then, with status
+# 0 or 1 (--check's "not clean"), its output byte for byte against EXPECTED
+# and against each regex in MATCH, and with status 2 that stdout stays empty
+# and stderr holds exactly one line. With CRLF on, every line of the output
+# must end with CR LF, and the comparisons ignore the CRs.
+#   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= -DOUTPUT= [-DEXPECTED=] [-DMATCH=] [-DCRLF=ON]
 execute_process(
   COMMAND ${EMULATOR} ${TOOL} ${ARGS}
   OUTPUT_FILE ${OUTPUT}
@@ -13,9 +15,24 @@ if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
 endif()
 
-if(STATUS EQUAL 0)
+# file(READ) drops the CR of CR LF: the line ends are checked on the bytes.
+set(eol "")
+if(CRLF)
+  file(READ ${OUTPUT} hex HEX)
+  string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+  string(REGEX MATCHALL " 0a" line_feeds "${bytes}")
+  string(REGEX MATCHALL " 0d 0a" cr_lfs "${bytes}")
+  list(LENGTH line_feeds lines)
+  list(LENGTH cr_lfs crlf_lines)
+  if(NOT lines EQUAL crlf_lines)
+    message(FATAL_ERROR "${lines} lines, only ${crlf_lines} of them end with CR LF:\n${out}")
+  endif()
+  set(eol --ignore-eol)
+endif()
+
+if(NOT STATUS EQUAL 2)
   if(EXPECTED)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${eol} ${OUTPUT} ${EXPECTED}
                     RESULT_VARIABLE differs)
     if(differs)
       message(FATAL_ERROR "output differs from ${EXPECTED}:\n${out}")

@@ -1,25 +1,38 @@
 #include "tools/catalogue/arguments.h"
 
+#include <algorithm>
+
 namespace wardrift {
 
 const char* const kUsage =
-    "usage: wardrift-catalogue [--items TABLE] [--item-count N] [--picks | --draw N --seed S] "
-    "FILE\n"
+    "usage: wardrift-catalogue [--items TABLE] [--item-count N]\n"
+    "                          [--check | --why NAME | --picks | --draw N --seed S] FILE\n"
     "Reads FILE as the plug-in reads the host's shop file and tells what it makes of it.\n"
-    "  (no form)       a report: where the clothes section begins and ends, each entry\n"
-    "                  line taken or not taken and why, and the chance of every outcome\n"
-    "                  of the eight shuffled slots\n"
+    "  (no form)       a report: where the clothes section begins and ends, notes on what\n"
+    "                  the reader did where something else was most likely meant, each\n"
+    "                  entry line taken or not taken and why, and the chance of every\n"
+    "                  outcome of the eight shuffled slots\n"
+    "  --check         only the notes and the entry lines not taken; exit status 1 when\n"
+    "                  there is any, 0 (and no output) for a clean file\n"
+    "  --why NAME      every line naming NAME as item or part, what became of it, and\n"
+    "                  NAME's chance per re-dress\n"
     "  --picks         the catalogue alone, one pick a line: slot<TAB>item<TAB>part\n"
     "  --draw N        N outfits, one a line: item/part for slots 0 2 3 13 14 15 16 17,\n"
     "                  '-' for no pick\n"
     "  --seed S        seed of the draw's MT19937, 0 to 4294967295 (needed by --draw)\n"
     "  --items TABLE   the host's item table, one position a line: NAME FLAG (FLAG 0:\n"
-    "                  not flagged, any other integer: flagged); without it every item\n"
-    "                  counts as flagged\n"
-    "  --item-count N  the table's itemCount, 0 to 4294967295 (default: TABLE's lines)\n"
+    "                  not flagged, any other integer: flagged; blank and # lines take\n"
+    "                  no position); without it every item counts as flagged\n"
+    "  --item-count N  the table's itemCount, 0 to 4294967295 (default: TABLE's positions)\n"
     "  --help          this text\n"
-    "Exit status: 0 done; 1 the output could not be written; 2 a bad argument, or a\n"
-    "FILE or TABLE that cannot be read.\n";
+    "  --version       the tool's version\n"
+    "Exit status: 0 done; 1 the output could not be written (with --check: the file has\n"
+    "notes or entry lines not taken); 2 a bad argument, or a FILE or TABLE that cannot be\n"
+    "read (with --check also an output that could not be written).\n";
+
+std::string versionText() {
+  return std::string("wardrift-catalogue ") + WARDRIFT_VERSION + "\n";
+}
 
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -42,10 +55,10 @@ class ArgumentReader {
 
   std::variant<ToolOptions, ArgumentError> read() {
     for (const std::string& arg : args_) {
-      if (arg == "--help" || arg == "-h") {
-        ToolOptions help;
-        help.form = ToolForm::kHelp;
-        return help;
+      if (arg == "--help" || arg == "-h" || arg == "--version") {
+        ToolOptions only;
+        only.form = arg == "--version" ? ToolForm::kVersion : ToolForm::kHelp;
+        return only;
       }
     }
     for (next_ = 0; next_ < args_.size() && error_.empty();) readOne(args_[next_++]);
@@ -55,15 +68,23 @@ class ArgumentReader {
 
  private:
   void readOne(const std::string& arg) {
-    if (arg == "--picks") {
-      if (once(picks_, arg)) picks_ = true;
+    if (arg == "--picks" || arg == "--check") {
+      if (once(given(arg), arg)) forms_.push_back(arg);
+    } else if (arg == "--why") {
+      if (!once(given(arg), arg)) return;
+      if (auto value = takeValue(arg)) {
+        forms_.push_back(arg);
+        options_.whyName = *value;
+      }
     } else if (arg == "--items") {
       if (!once(options_.itemTable.has_value(), arg)) return;
       if (auto value = takeValue(arg)) options_.itemTable = *value;
     } else if (arg == "--item-count") {
       if (once(options_.itemCount.has_value(), arg)) options_.itemCount = takeNumber(arg);
     } else if (arg == "--draw") {
-      if (once(drawCount_.has_value(), arg)) drawCount_ = takeNumber(arg);
+      if (!once(drawCount_.has_value(), arg)) return;
+      drawCount_ = takeNumber(arg);
+      forms_.push_back(arg);
     } else if (arg == "--seed") {
       if (once(seed_.has_value(), arg)) seed_ = takeNumber(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -73,6 +94,10 @@ class ArgumentReader {
     } else {
       error_ = "more than one FILE: " + options_.file + " and " + arg;
     }
+  }
+
+  bool given(const std::string& form) const {
+    return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
   }
 
   bool once(bool alreadyGiven, const std::string& arg) {
@@ -97,14 +122,18 @@ class ArgumentReader {
   }
 
   std::variant<ToolOptions, ArgumentError> finish() {
-    if (picks_ && drawCount_) return ArgumentError{"--picks and --draw exclude each other"};
+    if (forms_.size() > 1) {
+      return ArgumentError{forms_[0] + " and " + forms_[1] + " exclude each other"};
+    }
     if (drawCount_ && !seed_) return ArgumentError{"--draw needs --seed S"};
     if (seed_ && !drawCount_) return ArgumentError{"--seed is for --draw only"};
     if (options_.itemCount && !options_.itemTable) {
       return ArgumentError{"--item-count needs --items TABLE"};
     }
     if (options_.file.empty()) return ArgumentError{"no FILE given"};
-    if (picks_) options_.form = ToolForm::kPicks;
+    if (given("--picks")) options_.form = ToolForm::kPicks;
+    if (given("--check")) options_.form = ToolForm::kCheck;
+    if (given("--why")) options_.form = ToolForm::kWhy;
     if (drawCount_) {
       options_.form = ToolForm::kDraw;
       options_.drawCount = *drawCount_;
@@ -117,7 +146,7 @@ class ArgumentReader {
   std::size_t next_ = 0;
   std::string error_;
   ToolOptions options_;
-  bool picks_ = false;
+  std::vector<std::string> forms_;  // of --check, --why, --picks, --draw, in the order given
   std::optional<std::uint32_t> drawCount_;
   std::optional<std::uint32_t> seed_;
 };

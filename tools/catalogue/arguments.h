@@ -10,7 +10,7 @@
 
 namespace wardrift {
 
-enum class ToolForm { kReport, kPicks, kDraw, kHelp };
+enum class ToolForm { kReport, kCheck, kWhy, kPicks, kDraw, kHelp, kVersion };
 
 struct ToolOptions {
   ToolForm form = ToolForm::kReport;
@@ -19,6 +19,7 @@ struct ToolOptions {
   std::optional<std::uint32_t> itemCount;
   std::uint32_t drawCount = 0;
   std::uint32_t seed = 0;
+  std::string whyName;  // for kWhy
 
   bool operator==(const ToolOptions&) const = default;
 };
@@ -34,5 +35,8 @@ std::variant<ToolOptions, ArgumentError> parseArguments(const std::vector<std::s
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text);
 
 extern const char* const kUsage;
+
+// "wardrift-catalogue VERSION", with its LF.
+std::string versionText();
 
 }  // namespace wardrift

@@ -1,23 +1,21 @@
 #include "tools/catalogue/draw.h"
 
 #include "shuffle/shuffle_slots.h"
+#include "shuffle/slot_outcome.h"
 
 namespace wardrift {
 
-std::string drawOutfit(const ClothesCatalogue& catalogue, const OfflineHost& host,
-                       std::mt19937& engine) {
+std::string drawOutfit(const ClothesCatalogue& catalogue, OfflineHost& host, std::mt19937& engine) {
   std::string line;
   for (const ShuffleSlot& row : kShuffleSlots) {
     const PickList& list = catalogue[row.slot];
-    auto entries = static_cast<std::uint32_t>(list.size());
-    std::uint32_t index = chooseIndex(row, entries, engine);
+    std::uint32_t index = chooseIndex(row, static_cast<std::uint32_t>(list.size()), engine);
+    ClothingPick pick = outcomeOf(row, list, index, host);
     if (!line.empty()) line += '\t';
-    if (index < entries) {
-      line += host.nameOf(list[index].itemKey) + "/" + host.nameOf(list[index].partKey);
-    } else if (row.defaultItemName != nullptr) {
-      line += std::string(row.defaultItemName) + "/" + row.defaultPartName;
-    } else {
+    if (pick == ClothingPick{0, 0}) {
       line += '-';
+    } else {
+      line += host.nameOf(pick.itemKey) + "/" + host.nameOf(pick.partKey);
     }
   }
   return line + "\n";

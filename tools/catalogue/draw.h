@@ -10,9 +10,8 @@
 namespace wardrift {
 
 // One re-dress: for each shuffled slot in table order, "item/part" of the
-// drawn entry, the default's names, or "-" for no pick; tab-separated, with
-// a final LF. Advances `engine` as the re-dress would.
-std::string drawOutfit(const ClothesCatalogue& catalogue, const OfflineHost& host,
-                       std::mt19937& engine);
+// drawn outcome (an entry or the default's names), or "-" for no pick;
+// tab-separated, with a final LF. Advances `engine` as the re-dress would.
+std::string drawOutfit(const ClothesCatalogue& catalogue, OfflineHost& host, std::mt19937& engine);
 
 }  // namespace wardrift

@@ -1,5 +1,9 @@
 #include "tools/catalogue/item_table_file.h"
 
+#include <algorithm>
+
+#include "host/host_addresses.h"
+
 namespace wardrift {
 namespace {
 
@@ -35,6 +39,10 @@ std::optional<std::uint8_t> flagOf(std::string_view text) {
 
 }  // namespace
 
+std::uint32_t ItemTable::searched() const {
+  return std::min(itemCount, host::kItemTableSize);
+}
+
 std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string& error) {
   ItemTableLines items;
   for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
@@ -44,11 +52,10 @@ std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string&
     if (line.ends_with('\r')) line.remove_suffix(1);
 
     std::vector<std::string_view> fields = fieldsOf(line);
+    if (fields.empty() || fields[0].starts_with('#')) continue;
     std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (fields.size() != 2) {
-      error = where + (fields.empty()       ? "empty, expected NAME FLAG"
-                       : fields.size() == 1 ? "no FLAG after the name"
-                                            : "more than NAME FLAG");
+      error = where + (fields.size() == 1 ? "no FLAG after the name" : "more than NAME FLAG");
       return std::nullopt;
     }
     std::optional<std::uint8_t> flag = flagOf(fields[1]);

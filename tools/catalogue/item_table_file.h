@@ -10,14 +10,25 @@
 
 namespace wardrift {
 
-// One name and one flag (0 or 1) per line, in line order.
+// One name and one flag (0 or 1) per position, in line order.
 using ItemTableLines = std::vector<std::pair<std::string, std::uint8_t>>;
+
+// The table a shop file is read against.
+struct ItemTable {
+  ItemTableLines positions;
+  std::uint32_t itemCount;
+
+  // How many positions a lookup searches: itemCount, but no more than the
+  // host's table holds.
+  std::uint32_t searched() const;
+};
 
 // Reads the table's text. Lines end at LF (a CR right before it is dropped),
 // the last one needs none; NAME and FLAG are separated by spaces or tabs.
 // FLAG is a decimal integer with an optional sign, of any length: 0 means not
-// flagged and every other value flagged. None, with `error` set to a line
-// number and what is wrong, when a line is not of that form.
+// flagged and every other value flagged. Blank lines, and lines whose first
+// field begins with "#", take no position. None, with `error` set to a line
+// number and what is wrong, when any other line is not of that form.
 std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string& error);
 
 }  // namespace wardrift

@@ -11,9 +11,13 @@
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  // Raw bytes and LF line ends, exactly as the native tool writes them.
+  // The tool writes its line ends itself: CR LF for text, LF for --picks and
+  // --draw; the bytes of names go out as they are.
   _setmode(_fileno(stdout), _O_BINARY);
+  constexpr std::string_view kTextLineEnd = wardrift::kCrLf;
+#else
+  constexpr std::string_view kTextLineEnd = wardrift::kLf;
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  return wardrift::runCatalogueTool(args, stdout, stderr);
+  return wardrift::runCatalogueTool(args, stdout, stderr, kTextLineEnd);
 }

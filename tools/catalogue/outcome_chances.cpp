@@ -3,12 +3,12 @@
 #include <map>
 #include <numeric>
 
+#include "shuffle/slot_outcome.h"
+
 namespace wardrift {
 namespace {
 
-// Slot 17 draws an entry at all one time in this many.
-constexpr std::uint64_t kSlot17OneIn = 5;
-static_assert(kSlot17PickChance == 1.0 / kSlot17OneIn);
+static_assert(kSlot17PickChance == 1.0 / kRareEntryOneIn);
 
 struct Weights {
   std::uint64_t perEntry;
@@ -17,12 +17,17 @@ struct Weights {
 };
 
 // Each entry and the default as shares of one total, following the draw: a
-// uniform index over n + 1 outcomes; for slot 17 an entry only one time in
-// five, then uniform over the n entries.
+// uniform index over n + 1 outcomes; for a row that takes entries rarely an
+// entry only one time in kRareEntryOneIn, then uniform over the n entries.
 Weights weightsFor(const ShuffleSlot& row, std::uint64_t n) {
-  if (row.slot != 17) return {1, 1, n + 1};
+  if (!row.takesEntriesRarely) return {1, 1, n + 1};
   if (n == 0) return {0, 1, 1};
-  return {1, n * (kSlot17OneIn - 1), n * kSlot17OneIn};
+  return {1, n * (kRareEntryOneIn - 1), n * kRareEntryOneIn};
+}
+
+Chance reduced(std::uint64_t numerator, std::uint64_t denominator) {
+  std::uint64_t divisor = std::gcd(numerator, denominator);
+  return {numerator / divisor, denominator / divisor};
 }
 
 std::uint64_t pairOf(ClothingPick pick) {
@@ -31,31 +36,41 @@ std::uint64_t pairOf(ClothingPick pick) {
 
 }  // namespace
 
+Chance operator+(Chance a, Chance b) {
+  return reduced(a.numerator * b.denominator + b.numerator * a.denominator,
+                 a.denominator * b.denominator);
+}
+
+Chance oneEntryChance(const ShuffleSlot& row, std::uint64_t entries) {
+  Weights weights = weightsFor(row, entries);
+  return reduced(weights.perEntry, weights.total);
+}
+
 std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
-                                          std::span<const ClothingPick> list,
-                                          ClothingPick defaultPick) {
+                                          std::span<const ClothingPick> list, HostGame& host) {
   Weights weights = weightsFor(row, list.size());
   std::vector<OutcomeChance> outcomes;
   std::map<std::uint64_t, std::size_t> indexOfPair;
-  auto outcomeOf = [&](ClothingPick pick) -> OutcomeChance& {
+  auto outcomeFor = [&](ClothingPick pick) -> OutcomeChance& {
     auto [it, added] = indexOfPair.try_emplace(pairOf(pick), outcomes.size());
     if (added) outcomes.push_back({pick, 0, false, 0, weights.total});
     return outcomes[it->second];
   };
 
   for (ClothingPick pick : list) {
-    OutcomeChance& outcome = outcomeOf(pick);
+    OutcomeChance& outcome = outcomeFor(pick);
     ++outcome.entries;
     outcome.numerator += weights.perEntry;
   }
-  OutcomeChance& fallback = outcomeOf(defaultPick);
+  auto defaultIndex = static_cast<std::uint32_t>(list.size());
+  OutcomeChance& fallback = outcomeFor(outcomeOf(row, list, defaultIndex, host));
   fallback.isDefault = true;
   fallback.numerator += weights.ofDefault;
 
   for (OutcomeChance& outcome : outcomes) {
-    std::uint64_t divisor = std::gcd(outcome.numerator, outcome.denominator);
-    outcome.numerator /= divisor;
-    outcome.denominator /= divisor;
+    Chance chance = reduced(outcome.numerator, outcome.denominator);
+    outcome.numerator = chance.numerator;
+    outcome.denominator = chance.denominator;
   }
   return outcomes;
 }

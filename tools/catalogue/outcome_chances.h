@@ -6,9 +6,20 @@
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
+#include "host/host_game.h"
 #include "shuffle/shuffle_slots.h"
 
 namespace wardrift {
+
+struct Chance {
+  std::uint64_t numerator;
+  std::uint64_t denominator;  // reduced with the numerator
+
+  bool operator==(const Chance&) const = default;
+};
+
+// The sum, reduced.
+Chance operator+(Chance a, Chance b);
 
 struct OutcomeChance {
   ClothingPick pick;
@@ -23,10 +34,11 @@ struct OutcomeChance {
 // One outcome per distinct pair of keys, in the order of first appearance
 // (list entries in file order, then the default). Entries with the same keys,
 // and an entry with the keys of the default, are one outcome: the host cannot
-// tell them apart. `defaultPick` is the row's default pair, (0, 0) when the
-// row has no named default.
+// tell them apart. The row's default is asked of `host` as a re-dress asks.
 std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
-                                          std::span<const ClothingPick> list,
-                                          ClothingPick defaultPick);
+                                          std::span<const ClothingPick> list, HostGame& host);
+
+// The chance that one particular entry of a list of `entries` is drawn.
+Chance oneEntryChance(const ShuffleSlot& row, std::uint64_t entries);
 
 }  // namespace wardrift

@@ -1,10 +1,10 @@
 #include "tools/catalogue/report.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include "host/host_addresses.h"
+#include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
+#include "tools/catalogue/shown_field.h"
 
 namespace wardrift {
 namespace {
@@ -27,45 +27,41 @@ std::string sectionText(const ReadingLog& log) {
   return text + ", no end line: read to the end of the file\n";
 }
 
-std::string tableText(const std::optional<ItemTableSummary>& table) {
+std::string tableText(const std::optional<ItemTable>& table) {
   if (!table) return "item table: none given, every item counts as flagged\n";
-  std::uint32_t searched = std::min(table->itemCount, host::kItemTableSize);
-  return "item table: " + number(table->lines) + " lines, itemCount " + number(table->itemCount) +
-         "; lookups search the first " + number(searched) + " positions\n";
+  return "item table: " + number(table->positions.size()) + " positions, itemCount " +
+         number(table->itemCount) + "; lookups search the first " + number(table->searched()) +
+         " positions\n";
 }
 
-std::string rejectionText(const NotTakenLine& entry) {
-  std::string slot = " (slot " + std::to_string(entry.slot) + ")";
-  switch (entry.why) {
-    case EntryRejection::kFewerThanFourFields:
-      return "fewer than four fields (first field " + entry.item + ")";
-    case EntryRejection::kSlotOutOfRange:
-      return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + entry.item +
-             ")";
-    case EntryRejection::kItemNotInTable:
-      return "item " + entry.item + " is not in the item table" + slot;
-    case EntryRejection::kItemNotFlagged:
-      return "item " + entry.item + " is not flagged in the item table" + slot;
-  }
-  return {};
+std::string notesText(const ShopReading& shop) {
+  std::vector<Note> notes = shopFileNotes(shop);
+  std::string text = "notes: " + number(notes.size()) + "\n";
+  for (const Note& note : notes) text += "  " + note.text + "\n";
+  return text;
 }
 
-std::string linesText(const ReadingLog& log) {
-  std::string text = "entry lines taken: " + number(log.taken.size()) + "\n";
-  for (const TakenLine& entry : log.taken) {
-    text += "  line " + number(entry.line) + ": slot " + number(entry.slot) + ", item " +
-            entry.item + ", part " + entry.part + "\n";
+std::string takenText(const ShopReading& shop) {
+  std::string text = "entry lines taken: " + number(shop.log.taken.size()) + "\n";
+  for (const TakenLine& entry : shop.log.taken) {
+    text += "  " + shop.text.placeOf(entry.piece) + ": slot " + number(entry.slot) + ", item " +
+            shownField(entry.item) + ", part " + shownField(entry.part) + "\n";
   }
-  text += "entry lines not taken: " + number(log.notTaken.size()) + "\n";
-  for (const NotTakenLine& entry : log.notTaken) {
-    text += "  line " + number(entry.line) + ": " + rejectionText(entry) + "\n";
+  return text;
+}
+
+std::string notTakenText(const ShopReading& shop) {
+  std::string text = "entry lines not taken: " + number(shop.log.notTaken.size()) + "\n";
+  for (const NotTakenLine& entry : shop.log.notTaken) {
+    text += "  " + shop.text.placeOf(entry.piece) + ": " + rejectionText(entry) + "\n";
   }
   return text;
 }
 
 std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host) {
   if (outcome.pick == ClothingPick{0, 0}) return "-";
-  return host.nameOf(outcome.pick.itemKey) + "/" + host.nameOf(outcome.pick.partKey);
+  return shownField(host.nameOf(outcome.pick.itemKey)) + "/" +
+         shownField(host.nameOf(outcome.pick.partKey));
 }
 
 std::string outcomeNotes(const OutcomeChance& outcome, bool emptyDefault) {
@@ -92,11 +88,8 @@ std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
   for (const ShuffleSlot& row : kShuffleSlots) {
     const PickList& list = catalogue[row.slot];
     bool named = row.defaultItemName != nullptr;
-    ClothingPick defaultPick{0, 0};
-    if (named) defaultPick = {host.hashKey(row.defaultItemName), host.hashKey(row.defaultPartName)};
-
     text += "  slot " + number(row.slot) + ", " + entriesText(list.size()) + ":\n";
-    for (const OutcomeChance& outcome : outcomeChances(row, list, defaultPick)) {
+    for (const OutcomeChance& outcome : outcomeChances(row, list, host)) {
       text +=
           chanceText(outcome) + outcomeName(outcome, host) + outcomeNotes(outcome, !named) + "\n";
     }
@@ -106,10 +99,30 @@ std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
 
 }  // namespace
 
-std::string formatReport(const ReadingLog& log, const ClothesCatalogue& catalogue,
-                         OfflineHost& host, const std::optional<ItemTableSummary>& table) {
-  return sectionText(log) + tableText(table) + "\n" + linesText(log) + "\n" +
-         chancesText(catalogue, host);
+std::string formatReport(const ShopReading& shop, OfflineHost& host) {
+  return sectionText(shop.log) + tableText(shop.table) + "\n" + notesText(shop) + "\n" +
+         takenText(shop) + notTakenText(shop) + "\n" + chancesText(shop.catalogue, host);
+}
+
+std::string formatCheck(const ShopReading& shop) {
+  if (shop.log.notTaken.empty() && shopFileNotes(shop).empty()) return {};
+  return notesText(shop) + notTakenText(shop);
+}
+
+std::string rejectionText(const NotTakenLine& entry) {
+  std::string item = shownField(entry.item);
+  std::string slot = " (slot " + std::to_string(entry.slot) + ")";
+  switch (entry.why) {
+    case EntryRejection::kFewerThanFourFields:
+      return "fewer than four fields (first field " + item + ")";
+    case EntryRejection::kSlotOutOfRange:
+      return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + item + ")";
+    case EntryRejection::kItemNotInTable:
+      return "item " + item + " is not in the item table" + slot;
+    case EntryRejection::kItemNotFlagged:
+      return "item " + item + " is not flagged in the item table" + slot;
+  }
+  return {};
 }
 
 }  // namespace wardrift

@@ -1,27 +1,24 @@
-// The readable report: what the reader made of each line of a shop file and
-// the chance of every outcome of the eight shuffled slots.
+// The readable report: what the reader made of each line of a shop file, the
+// notes on it, and the chance of every outcome of the eight shuffled slots.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 
-#include "catalogue/clothes_catalogue.h"
 #include "tools/catalogue/reading_log.h"
+#include "tools/catalogue/shop_reading.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
 
-// The item table the file was read against; none: every item counted as
-// flagged.
-struct ItemTableSummary {
-  std::size_t lines;
-  std::uint32_t itemCount;
-};
-
 // `host` names the keys, and gives the named defaults their keys.
-std::string formatReport(const ReadingLog& log, const ClothesCatalogue& catalogue,
-                         OfflineHost& host, const std::optional<ItemTableSummary>& table);
+std::string formatReport(const ShopReading& shop, OfflineHost& host);
+
+// The notes and the entry lines not taken, as in the report; nothing at all
+// for a clean file.
+std::string formatCheck(const ShopReading& shop);
+
+// Why an entry line was not taken, e.g. "item x is not flagged in the item
+// table (slot 13)".
+std::string rejectionText(const NotTakenLine& entry);
 
 }  // namespace wardrift

@@ -1,20 +1,17 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string_view>
 
-#include "catalogue/load_catalogue.h"
 #include "tools/catalogue/arguments.h"
 #include "tools/catalogue/draw.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/picks.h"
-#include "tools/catalogue/reading_log.h"
 #include "tools/catalogue/report.h"
-#include "tools/common/native_path.h"
+#include "tools/catalogue/shop_reading.h"
+#include "tools/catalogue/why.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/whole_file.h"
 
@@ -34,67 +31,91 @@ bool write(std::FILE* out, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-// Loads TABLE into the host; none on success, else the error line.
-std::optional<std::string> useItemTableFile(const ToolOptions& options, OfflineHost& host,
-                                            std::optional<ItemTableSummary>& summary) {
+// Reads TABLE; none on success, else the error line.
+std::optional<std::string> readItemTableFile(const ToolOptions& options,
+                                             std::optional<ItemTable>& table) {
   WholeFile file = readWholeFile(*options.itemTable);
   if (file.failure != WholeFile::Failure::kNone) {
     return "cannot read TABLE " + *options.itemTable + ": " + file.reason;
   }
   std::string error;
-  std::optional<ItemTableLines> items =
+  std::optional<ItemTableLines> positions =
       parseItemTable(std::string(file.bytes.begin(), file.bytes.end()), error);
-  if (!items) return "TABLE " + *options.itemTable + " " + error;
+  if (!positions) return "TABLE " + *options.itemTable + " " + error;
   std::uint32_t itemCount =
-      options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(items->size());
-  summary = ItemTableSummary{items->size(), itemCount};
-  host.useItemTable(std::move(*items), itemCount);
+      options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(positions->size());
+  table = ItemTable{std::move(*positions), itemCount};
   return std::nullopt;
 }
 
-// Reads FILE with the plug-in's own reader; none on success, else the error.
-std::optional<std::string> readShopFile(const std::string& path, ClothesCatalogue& catalogue,
-                                        OfflineHost& host, ReadingLog& log) {
-  FileByteSource file(nativePath(path).c_str());
-  if (!file.isOpen()) return "cannot open FILE " + path + ": " + std::strerror(errno);
-  if (readCatalogue(file, catalogue, host, &log) == CatalogueRead::kOutOfMemory) {
-    return "out of memory while reading FILE " + path;
+// Every LF of `text` as `lineEnd`.
+std::string withLineEnds(std::string_view text, std::string_view lineEnd) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\n') {
+      result += lineEnd;
+    } else {
+      result += c;
+    }
   }
-  // The reader takes a read error for the end of the file; the tool says so.
-  if (file.failed()) return "cannot read FILE " + path + ": " + std::strerror(errno);
-  return std::nullopt;
+  return result;
 }
 
-int writeResult(const ToolOptions& options, const ClothesCatalogue& catalogue, OfflineHost& host,
-                const ReadingLog& log, const std::optional<ItemTableSummary>& table,
-                std::FILE* out) {
-  bool written = true;
+// Writes the form's output; whether all of it was written.
+bool writeResult(const ToolOptions& options, const ShopReading* shop, OfflineHost& host,
+                 std::string_view textLineEnd, std::FILE* out) {
+  auto text = [&](std::string_view lines) { return write(out, withLineEnds(lines, textLineEnd)); };
   switch (options.form) {
+    case ToolForm::kHelp:
+      return text(kUsage);
+    case ToolForm::kVersion:
+      return text(versionText());
     case ToolForm::kReport:
-      written = write(out, formatReport(log, catalogue, host, table));
-      break;
+      return text(formatReport(*shop, host));
+    case ToolForm::kCheck:
+      return text(formatCheck(*shop));
+    case ToolForm::kWhy:
+      return text(formatWhy(*shop, host, options.whyName));
     case ToolForm::kPicks:
-      written = write(out, formatPicks(catalogue, host));
-      break;
+      return write(out, formatPicks(shop->catalogue, host));
     case ToolForm::kDraw: {
       // The tool's fixed seed, by the single-seed initialisation; the plug-in
       // always seeds from the random device.
       std::mt19937 engine(options.seed);
+      bool written = true;
       for (std::uint32_t i = 0; i < options.drawCount && written; ++i) {
-        written = write(out, drawOutfit(catalogue, host, engine));
+        written = write(out, drawOutfit(shop->catalogue, host, engine));
       }
-      break;
+      return written;
     }
-    case ToolForm::kHelp:
-      written = write(out, kUsage);
-      break;
   }
-  return std::fflush(out) == 0 && written ? kExitDone : kExitOutputFailed;
+  return false;
+}
+
+// Reads TABLE and FILE into `shop`; none on success, else the error line.
+std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& host,
+                                      std::optional<ShopReading>& shop) {
+  std::optional<ItemTable> table;
+  if (options.itemTable) {
+    if (auto error = readItemTableFile(options, table)) return error;
+  }
+  WholeFile file = readWholeFile(options.file);
+  if (file.failure == WholeFile::Failure::kOpen) {
+    return "cannot open FILE " + options.file + ": " + file.reason;
+  }
+  // The plug-in would take a read error for the end of the file; the tool
+  // says so.
+  if (file.failure != WholeFile::Failure::kNone) {
+    return "cannot read FILE " + options.file + ": " + file.reason;
+  }
+  shop = readShop(std::move(file.bytes), std::move(table), host);
+  return std::nullopt;
 }
 
 }  // namespace
 
-int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
+                     std::string_view textLineEnd) {
   std::variant<ToolOptions, ArgumentError> parsed = parseArguments(args);
   if (auto* error = std::get_if<ArgumentError>(&parsed)) {
     return fail(err, error->message + " (see --help)");
@@ -102,19 +123,17 @@ int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::
   const ToolOptions& options = std::get<ToolOptions>(parsed);
 
   OfflineHost host;
-  ClothesCatalogue catalogue;
-  ReadingLog log;
-  std::optional<ItemTableSummary> table;
-  if (options.form != ToolForm::kHelp) {
-    if (options.itemTable) {
-      if (auto error = useItemTableFile(options, host, table)) return fail(err, *error);
-    }
-    if (auto error = readShopFile(options.file, catalogue, host, log)) return fail(err, *error);
+  std::optional<ShopReading> shop;
+  if (options.form != ToolForm::kHelp && options.form != ToolForm::kVersion) {
+    if (auto error = readInputs(options, host, shop)) return fail(err, *error);
   }
-  if (int status = writeResult(options, catalogue, host, log, table, out); status != kExitDone) {
+  bool written = writeResult(options, shop ? &*shop : nullptr, host, textLineEnd, out);
+  if (std::fflush(out) != 0 || !written) {
     std::fprintf(err, "wardrift-catalogue: cannot write the output\n");
-    return status;
+    // With --check, 1 says that the file is not clean.
+    return options.form == ToolForm::kCheck ? kExitBadInput : kExitOutputFailed;
   }
+  if (options.form == ToolForm::kCheck && !formatCheck(*shop).empty()) return kExitNotClean;
   return kExitDone;
 }
 

@@ -1,0 +1,76 @@
+#include "tools/catalogue/shop_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalogue/load_catalogue.h"
+#include "tools/common/whole_file.h"
+
+namespace wardrift {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A catalogue by names, so that catalogues read with different hosts compare.
+using NamedCatalogue = std::vector<std::vector<std::pair<std::string, std::string>>>;
+
+NamedCatalogue named(const ClothesCatalogue& catalogue, const OfflineHost& host) {
+  NamedCatalogue names(kSlotCount);
+  for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) {
+    for (ClothingPick pick : catalogue[slot]) {
+      names[slot].emplace_back(host.nameOf(pick.itemKey), host.nameOf(pick.partKey));
+    }
+  }
+  return names;
+}
+
+std::vector<fs::path> shopFixtures() {
+  std::vector<fs::path> files;
+  for (const char* folder : {"", "notes"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(WARDRIFT_TOOL_FIXTURES) / folder)) {
+      if (entry.path().extension() == ".dat") files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
+TEST(ShopReading, TakesExactlyWhatThePlainReaderTakesFromEveryFixture) {
+  ItemTable table{{{"tee", 1}, {"vest", 0}, {"hat", 1}, {"pin_badge", 1}}, 3};
+  std::vector<fs::path> files = shopFixtures();
+  ASSERT_GT(files.size(), 20u);
+  for (const fs::path& file : files) {
+    for (bool withTable : {false, true}) {
+      OfflineHost plainHost;
+      if (withTable) plainHost.useItemTable(table.positions, table.itemCount);
+      ClothesCatalogue plain;
+      ASSERT_EQ(loadCatalogueFile(file.c_str(), plain, plainHost), CatalogueRead::kRead) << file;
+
+      OfflineHost toolHost;
+      WholeFile bytes = readWholeFile(file.string());
+      ShopReading shop = readShop(std::move(bytes.bytes),
+                                  withTable ? std::optional(table) : std::nullopt, toolHost);
+      EXPECT_EQ(named(shop.catalogue, toolHost), named(plain, plainHost))
+          << file << (withTable ? " with the table" : "");
+      // The log saw the reader's pieces, and they are the text's first ones.
+      EXPECT_LE(shop.log.piecesRead, shop.text.pieces().size()) << file;
+    }
+  }
+}
+
+TEST(ShopText, NumbersLinesAndThePiecesOfALongLine) {
+  std::string text = "a\r\n" + std::string(600, 'x') + "\nb\rc\n";
+  ShopText shop(std::vector<std::uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(shop.pieces().size(), 4u);
+  EXPECT_EQ(shop.placeOf(0), "line 1");
+  EXPECT_EQ(shop.placeOf(1), "line 2, piece 1");
+  EXPECT_EQ(shop.placeOf(2), "line 2, piece 2");
+  EXPECT_EQ(shop.lineLength(2), 600u);
+  EXPECT_EQ(shop.pieces()[2].text, std::string(89, 'x') + "\n");
+  // A lone CR is no line end.
+  EXPECT_EQ(shop.placeOf(3), "line 3");
+  EXPECT_EQ(shop.pieces()[3].text, "b\rc\n");
+}
+
+}  // namespace
+}  // namespace wardrift
