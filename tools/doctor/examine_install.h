@@ -9,4 +9,11 @@ namespace wardrift::doctor {
 
 InstallFindings examineInstall(const std::string& executable);
 
+// A copy of the plug-in that the game can load.
+bool loads(const LibraryFile& pluginCopy);
+
+// A file under a loader's name that loads plug-ins: a 32-bit DLL that is not
+// the system's own copy of that library.
+bool isLoader(const LibraryFile& library);
+
 }  // namespace wardrift::doctor

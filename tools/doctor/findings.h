@@ -52,11 +52,4 @@ struct DoctorFindings {
   std::vector<std::string> filesRead;  // full paths, in the order read
 };
 
-// A copy of the plug-in that the game can load.
-bool loads(const LibraryFile& pluginCopy);
-
-// A file under a loader's name that loads plug-ins: a 32-bit DLL that is not
-// the system's own copy of that library.
-bool isLoader(const LibraryFile& library);
-
 }  // namespace wardrift::doctor

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/common/wardrift_version.h"
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/hex_address.h"
 #include "tools/doctor/verdict.h"
 

@@ -71,7 +71,6 @@ class FileView {
     return static_cast<std::uint32_t>(le(offset, 4));
   }
   const std::uint8_t* at(std::uint64_t offset) const { return bytes_.data() + offset; }
-  std::uint64_t size() const { return bytes_.size(); }
 
  private:
   // Callers check holds(offset, size) first.

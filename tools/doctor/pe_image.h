@@ -12,7 +12,7 @@
 
 namespace wardrift::doctor {
 
-// The largest image the reader lays out. The game's own image is far
+// The largest image the reader takes. The game's own image is far
 // smaller; a header claiming more is broken or not the game.
 inline constexpr std::uint32_t kMaxImageSize = 128u << 20;
 

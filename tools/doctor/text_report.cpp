@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_path.h"
 #include "tools/common/wardrift_version.h"
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/hex_address.h"
 #include "tools/doctor/verdict.h"
 

@@ -1,6 +1,7 @@
 // What the plug-in will do in this copy of the game, from the findings.
 #pragma once
 
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/findings.h"
 
 namespace wardrift::doctor {
