@@ -121,8 +121,12 @@ cmd_dist() {
   build windows
   stage
   local zipfile="wardrift-$(version).zip"
-  local files=(wardrift.asi wardrift-catalogue.exe wardrift-doctor.exe Wardrift.txt)
-  sed 's/$/\r/' packaging/PLAYERS.txt >dist/Wardrift.txt  # for Windows editors
+  local files=(wardrift.asi wardrift-catalogue.exe wardrift-doctor.exe Wardrift.txt CHANGELOG.txt
+    LICENSE.txt)
+  # Texts with CR LF line ends, for Windows editors.
+  sed "s/@VERSION@/$(version)/; s/\$/\r/" packaging/PLAYERS.txt >dist/Wardrift.txt
+  sed 's/$/\r/' packaging/CHANGELOG.md >dist/CHANGELOG.txt
+  sed 's/$/\r/' LICENSE >dist/LICENSE.txt
   rm -f "dist/$zipfile"
   (cd dist && zip -q -X "$zipfile" "${files[@]}")
   echo "packed dist/$zipfile: ${files[*]}"

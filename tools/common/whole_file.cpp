@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "tools/common/utf8_file.h"
+
 namespace wardrift {
 namespace {
 
@@ -16,7 +18,7 @@ struct FileCloser {
 
 WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes) {
   WholeFile result;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(openUtf8File(path, "rb"));
   if (!file) {
     result.failure = WholeFile::Failure::kOpen;
     result.reason = std::strerror(errno);

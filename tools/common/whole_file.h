@@ -15,7 +15,7 @@ struct WholeFile {
   std::string reason;  // the system's reason, for kOpen and kRead
 };
 
-// Reads in chunks up to `maxBytes` rather than trusting a size from seeking:
+// `path` is UTF-8. Reads in chunks up to `maxBytes` rather than trusting a size from seeking:
 // the path may name a pipe or a device.
 WholeFile readWholeFile(const std::string& path,
                         std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());

@@ -1,12 +1,15 @@
 #include "tools/doctor/doctor.h"
 
-#include <cstdio>
 #include <new>
 
 #include "tools/common/offline_host.h"
+#include "tools/common/wardrift_version.h"
+#include "tools/doctor/arguments.h"
 #include "tools/doctor/examine_catalogue.h"
 #include "tools/doctor/examine_image.h"
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/game_folder.h"
+#include "tools/doctor/game_search.h"
 #include "tools/doctor/json_report.h"
 #include "tools/doctor/pe_image.h"
 #include "tools/doctor/read_file.h"
@@ -16,75 +19,84 @@
 namespace wardrift::doctor {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: wardrift-doctor [--json] GAME.EXE\n"
-    "Tells whether Wardrift will re-dress the player in this copy of the game.\n"
-    "Exit code: 0 ready, 1 will not re-dress, 2 bad input.\n";
+constexpr int kExitCannotWrite = 1;
 
-bool pluginPresent(const std::string& executable) {
-  for (const std::string& path : pluginPaths(executable)) {
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-      std::fclose(file);
-      return true;
+int refuse(const std::string& why, std::ostream& err) {
+  err << "wardrift-doctor: " << why << '\n';
+  return kExitNotTheGame;
+}
+
+// Every file whose bytes the doctor took in, in the order it read them.
+std::vector<std::string> filesRead(const DoctorFindings& findings) {
+  std::vector<std::string> files{findings.executable};
+  if (findings.catalogue.found) files.push_back(findings.catalogue.path);
+  for (const auto* libraries : {&findings.install.pluginCopies, &findings.install.loaders}) {
+    for (const LibraryFile& library : *libraries) {
+      if (library.kind != LibraryKind::kFolder && library.kind != LibraryKind::kUnreadable) {
+        files.push_back(library.path);
+      }
     }
   }
-  return false;
+  return files;
 }
 
 int examine(const std::string& executable, bool json, std::ostream& out, std::ostream& err) {
   FileReadResult file = readExecutableFile(executable);
-  if (!file.bytes) {
-    err << "wardrift-doctor: " << file.error << '\n';
-    return kExitBadInput;
-  }
+  if (!file.bytes) return refuse(file.error, err);
   PeReadResult pe = readPeImage(*file.bytes);
-  if (!pe.image) {
-    err << "wardrift-doctor: " << executable << ": " << pe.error << '\n';
-    return kExitBadInput;
-  }
+  if (!pe.image) return refuse(executable + ": " + pe.error, err);
   file.bytes.reset();  // only the laid-out image is needed from here on
 
   OfflineHost host;
   host.useCodeImage(std::move(pe.image->bytes), pe.image->base);
-  DoctorFindings findings{examineImage(host), examineCatalogue(shopFilePath(executable)),
-                          pluginPresent(executable)};
+  DoctorFindings findings{executable,
+                          examineImage(host),
+                          examineCatalogue(shopFilePlace(executable)),
+                          examineInstall(executable),
+                          {}};
+  findings.filesRead = filesRead(findings);
   if (json) {
     writeJsonReport(findings, out);
   } else {
     writeTextReport(findings, out);
   }
-  return exitCodeOf(decideVerdict(findings.image));
+  return exitCodeOf(decideVerdict(findings));
+}
+
+int run(std::span<const std::string> args, const std::string& program, std::ostream& out,
+        std::ostream& err) {
+  ParsedArguments parsed = parseArguments(args);
+  if (!parsed.arguments) return refuse(parsed.error, err);
+  const DoctorArguments& arguments = *parsed.arguments;
+  switch (arguments.action) {
+    case DoctorArguments::Action::kHelp:
+      out << kUsage;
+      return 0;
+    case DoctorArguments::Action::kVersion:
+      out << "wardrift-doctor " << kWardriftVersion << '\n';
+      return 0;
+    case DoctorArguments::Action::kExamine:
+      break;
+  }
+  GameSearch game = findGame(arguments.game, program);
+  if (!game.executable) return refuse(game.error, err);
+  try {
+    return examine(*game.executable, arguments.json, out, err);
+  } catch (const std::bad_alloc&) {
+    return refuse(*game.executable + ": out of memory", err);
+  }
 }
 
 }  // namespace
 
-int runDoctor(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  bool json = false;
-  const std::string* executable = nullptr;
-  for (const std::string& arg : args) {
-    if (arg == "--help") {
-      out << kUsage;
-      return 0;
-    }
-    if (arg == "--json") {
-      json = true;
-    } else if (arg.starts_with("-") || executable != nullptr) {
-      err << kUsage;
-      return kExitBadInput;
-    } else {
-      executable = &arg;
-    }
+int runDoctor(std::span<const std::string> args, const std::string& program, std::ostream& out,
+              std::ostream& err) {
+  int code = run(args, program, out, err);
+  if (!out.flush()) {
+    err << "wardrift-doctor: cannot write to standard output\n";
+    return kExitCannotWrite;
   }
-  if (executable == nullptr) {
-    err << kUsage;
-    return kExitBadInput;
-  }
-  try {
-    return examine(*executable, json, out, err);
-  } catch (const std::bad_alloc&) {
-    err << "wardrift-doctor: " << *executable << ": out of memory\n";
-    return kExitBadInput;
-  }
+  return code;
 }
 
 }  // namespace wardrift::doctor

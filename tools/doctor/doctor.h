@@ -8,10 +8,11 @@
 
 namespace wardrift::doctor {
 
-inline constexpr int kExitBadInput = 2;
-
-// Runs the doctor on its command-line arguments (without the program name).
-// Returns the exit code: 0 ready, 1 will not re-dress, 2 bad input.
-int runDoctor(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Runs the doctor on its command-line arguments (without the program name);
+// `program` is the doctor's own path, where it looks for the game when none
+// is given. Returns the exit code: 0 ready, 1 will not re-dress (or the
+// report could not be written), 2 not the game or bad input.
+int runDoctor(std::span<const std::string> args, const std::string& program, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace wardrift::doctor

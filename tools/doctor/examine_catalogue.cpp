@@ -1,11 +1,15 @@
 #include "tools/doctor/examine_catalogue.h"
 
+#include <algorithm>
+
 #include "catalogue/load_catalogue.h"
-#include "tools/common/native_path.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/utf8_file.h"
 
 namespace wardrift::doctor {
 namespace {
+
+constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
 class CountingObserver final : public CatalogueObserver {
  public:
@@ -24,20 +28,26 @@ class CountingObserver final : public CatalogueObserver {
 
 }  // namespace
 
-CatalogueFindings examineCatalogue(const std::optional<std::string>& path) {
+CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   CatalogueFindings findings;
-  if (!path) {
-    findings.pathTooLong = true;
-    return findings;
-  }
+  findings.path = place.path;
+  findings.pathProblem = place.problem;
+  if (place.problem != ShopPathProblem::kNone) return findings;
   OfflineHost host;  // no item table: every item counts as flagged
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
-  findings.found = loadCatalogueFile(nativePath(*path).c_str(), catalogue, host, &observer) !=
-                   CatalogueRead::kNotOpened;
+  findings.found = loadCatalogueFile(pathFromUtf8(place.openName).c_str(), catalogue, host,
+                                     &observer) != CatalogueRead::kNotOpened;
+  if (!findings.found) return findings;
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }
+  // An editor's byte order mark makes the first line's first word another
+  // word to the reader.
+  FileByteSource file(pathFromUtf8(place.openName).c_str());
+  std::uint8_t start[sizeof kByteOrderMark] = {};
+  findings.byteOrderMark = file.isOpen() && file.read(start) == sizeof start &&
+                           std::equal(start, start + sizeof start, kByteOrderMark);
   return findings;
 }
 

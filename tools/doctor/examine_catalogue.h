@@ -2,14 +2,11 @@
 // counted as flagged: the real flags exist only in the running game.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "tools/doctor/findings.h"
+#include "tools/doctor/game_folder.h"
 
 namespace wardrift::doctor {
 
-// `path` is the shop file the plug-in would open; none when it can open none.
-CatalogueFindings examineCatalogue(const std::optional<std::string>& path);
+CatalogueFindings examineCatalogue(const ShopFilePlace& place);
 
 }  // namespace wardrift::doctor

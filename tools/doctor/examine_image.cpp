@@ -35,11 +35,15 @@ bool tickHookInstalls(HostGame& host) {
 
 }  // namespace
 
-ImageFindings examineImage(HostGame& host) {
-  std::uint8_t word[4]{};
+std::uint32_t buildSignature(HostGame& host) {
+  std::uint8_t word[4]{};  // 0 where the image has no such bytes
   host.readCode(host::kBuildSignatureAddress, word, sizeof word);
-  std::uint32_t signature = std::uint32_t{word[0]} | std::uint32_t{word[1]} << 8 |
-                            std::uint32_t{word[2]} << 16 | std::uint32_t{word[3]} << 24;
+  return std::uint32_t{word[0]} | std::uint32_t{word[1]} << 8 | std::uint32_t{word[2]} << 16 |
+         std::uint32_t{word[3]} << 24;
+}
+
+ImageFindings examineImage(HostGame& host) {
+  std::uint32_t signature = buildSignature(host);
 
   std::uint8_t tickBytes[sizeof(RelativeCall)]{};
   host.readCode(host::kTickSite, tickBytes, sizeof tickBytes);

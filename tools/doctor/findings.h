@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/host_game.h"
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
+#include "tools/doctor/library_file.h"
 
 namespace wardrift::doctor {
 
@@ -19,18 +22,33 @@ struct ImageFindings {
   bool tickHookInstalls;  // what the plug-in's own tick event decides on this code
 };
 
+// Why the plug-in cannot name its shop file at all.
+enum class ShopPathProblem {
+  kNone,
+  kTooLong,  // the path has more characters than the plug-in takes
+};
+
 struct CatalogueFindings {
-  bool found = false;        // the shop file could be opened
-  bool pathTooLong = false;  // the plug-in cannot open it at all: its path is too long
+  std::string path;  // where the plug-in looks for the shop file
+  ShopPathProblem pathProblem = ShopPathProblem::kNone;
+  bool found = false;          // the shop file could be opened
+  bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing
 };
 
+struct InstallFindings {
+  std::vector<LibraryFile> pluginCopies;
+  std::vector<LibraryFile> loaders;  // every file beside the game under a loader's name
+};
+
 struct DoctorFindings {
+  std::string executable;  // full path
   ImageFindings image;
   CatalogueFindings catalogue;
-  bool pluginPresent;
+  InstallFindings install;
+  std::vector<std::string> filesRead;  // full paths, in the order read
 };
 
 }  // namespace wardrift::doctor

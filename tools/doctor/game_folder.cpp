@@ -1,87 +1,125 @@
 #include "tools/doctor/game_folder.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <filesystem>
-#include <initializer_list>
+#include <string_view>
 
 #include "catalogue/catalogue_path.h"
 #include "catalogue/tokens.h"
+#include "tools/common/utf8_file.h"
 
 namespace wardrift::doctor {
 namespace {
 
-#ifdef _WIN32
-inline constexpr char kSeparator = '\\';
-#else
-inline constexpr char kSeparator = '/';
-#endif
+// The system libraries that plug-in loaders stand in for: a loader is one of
+// these names beside the game, which Windows loads before the system's copy.
+constexpr std::array<std::string_view, 20> kLoaderNames = {
+    "dinput8.dll",   "dinput.dll",    "d3d8.dll",      "d3d9.dll",        "d3d10.dll",
+    "d3d11.dll",     "dxgi.dll",      "ddraw.dll",     "dsound.dll",      "winmm.dll",
+    "version.dll",   "winhttp.dll",   "wininet.dll",   "msacm32.dll",     "msvfw32.dll",
+    "xinput1_1.dll", "xinput1_2.dll", "xinput1_3.dll", "xinput9_1_0.dll", "xinput1_4.dll"};
 
-// The folder part of `path` with its last separator; empty when it has none.
-std::string folderOf(const std::string& path) {
-#ifdef _WIN32
-  std::size_t cut = path.find_last_of("\\/");
-#else
-  std::size_t cut = path.rfind('/');
-#endif
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+// Where loaders take plug-ins from, relative to the game's folder.
+constexpr std::array<std::string_view, 3> kPluginFolders = {"", "scripts", "plugins"};
+constexpr std::string_view kPluginFileName = "wardrift.asi";
+
+std::string folderOf(const std::string& executable) {
+  return utf8FromPath(pathFromUtf8(executable).parent_path());
 }
 
-// The name under which `name` stands in `folder` (empty, or ending in a
-// separator). Windows finds files whatever the case of their names, and so
-// does Wine, which runs the game on Linux; elsewhere the doctor takes, when
-// there is no exact match, the entry that matches ignoring ASCII case.
-std::string nameAsFound([[maybe_unused]] const std::string& folder, const char* name) {
-#ifndef _WIN32
-  std::error_code error;
-  if (std::filesystem::exists(folder + name, error)) return name;
-  std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
-  for (; !error && entry != end; entry.increment(error)) {
-    std::string found = entry->path().filename().string();
-    if (equalsIgnoringAsciiCase(found.c_str(), name)) return found;
-  }
-#endif
-  return name;
+std::string joined(const std::string& folder, std::string_view name) {
+  return utf8FromPath(pathFromUtf8(folder) / pathFromUtf8(std::string(name)));
 }
 
-// `names`, one folder level each, below `folder`.
-std::string below(const std::string& folder, std::initializer_list<const char*> names) {
-  std::string path = folder;
-  for (const char* name : names) {
-    if (path.size() != folder.size()) path += kSeparator;
-    path += nameAsFound(path, name);
-  }
+// The game's full path as Windows gives it to the plug-in. Elsewhere that is
+// the path as wine shows a file of this system: on drive Z:, with backslashes.
+std::string windowsPathOf(const std::string& executable) {
+#ifdef _WIN32
+  return executable;
+#else
+  std::string path = "Z:" + executable;
+  std::replace(path.begin(), path.end(), '/', '\\');
   return path;
+#endif
 }
 
 }  // namespace
 
-std::string_view shopFileName() {
-#ifdef _WIN32
-  return kCatalogueRelativePath;
-#else
-  return "data/shopping.dat";
-#endif
+std::string fullPathOf(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(pathFromUtf8(path), error);
+  return utf8FromPath((error ? pathFromUtf8(path) : full).lexically_normal());
 }
 
-std::optional<std::string> shopFilePath(const std::string& executable) {
-#ifdef _WIN32
-  // The plug-in builds the path from the game's full path, which the host's
-  // file functions hold in 260 characters, and refuses a path too long for
-  // them; so the doctor does the same.
-  char full[kMaxPathLength + 1];
-  if (_fullpath(full, executable.c_str(), sizeof full) == nullptr) return std::nullopt;
-  CataloguePath<char> path;
-  if (!catalogueFilePath(std::string_view(full), path)) return std::nullopt;
-  return std::string(path.data());
-#else
-  return below(folderOf(executable), {"data", "shopping.dat"});
-#endif
+std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name) {
+  std::vector<std::string> found;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
+  for (; !error && entry != end; entry.increment(error)) {
+    std::string entryName = utf8FromPath(entry->path().filename());
+    if (equalsIgnoringAsciiCase(entryName.c_str(), name.c_str())) {
+      found.push_back(utf8FromPath(entry->path()));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
-std::vector<std::string> pluginPaths(const std::string& executable) {
+std::vector<std::string> pluginCopyPaths(const std::string& executable) {
+  std::string game = folderOf(executable);
+  std::vector<std::string> copies;
+  for (std::string_view folder : kPluginFolders) {
+    std::vector<std::string> places =
+        folder.empty() ? std::vector{game} : entriesNamed(game, std::string(folder));
+    for (const std::string& place : places) {
+      for (std::string& copy : entriesNamed(place, std::string(kPluginFileName))) {
+        copies.push_back(std::move(copy));
+      }
+    }
+  }
+  return copies;
+}
+
+std::vector<std::string> loaderPaths(const std::string& executable) {
+  std::string game = folderOf(executable);
+  std::vector<std::string> loaders;
+  for (std::string_view name : kLoaderNames) {
+    for (std::string& loader : entriesNamed(game, std::string(name))) {
+      loaders.push_back(std::move(loader));
+    }
+  }
+  return loaders;
+}
+
+ShopFilePlace shopFilePlace(const std::string& executable) {
+  ShopFilePlace place{{}, ShopPathProblem::kNone, {}};
   std::string folder = folderOf(executable);
-  return {below(folder, {"wardrift.asi"}), below(folder, {"scripts", "wardrift.asi"}),
-          below(folder, {"plugins", "wardrift.asi"})};
+#ifdef _WIN32
+  place.path = joined(folder, kCatalogueRelativePath);
+#else
+  // Windows, and wine for the game, find the file whatever the case of its
+  // names; so does the doctor here.
+  place.path = folder;
+  for (const char* name : {"data", "shopping.dat"}) {
+    std::vector<std::string> found = entriesNamed(place.path, name);
+    place.path = found.empty() ? joined(place.path, name) : found.front();
+  }
+#endif
+  // The plug-in builds the path from the game's wide path, every character
+  // of any folder name kept, and opens nothing past 259 UTF-16 characters.
+  std::u16string wide = pathFromUtf8(windowsPathOf(executable)).u16string();
+  CataloguePath<char16_t> opened;
+  if (!catalogueFilePath(std::u16string_view(wide), opened)) {
+    place.problem = ShopPathProblem::kTooLong;
+  } else {
+#ifdef _WIN32
+    place.openName = utf8FromPath(std::filesystem::path(opened.data()));  // the very name
+#else
+    place.openName = place.path;
+#endif
+  }
+  return place;
 }
 
 }  // namespace wardrift::doctor

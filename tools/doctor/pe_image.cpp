@@ -24,8 +24,10 @@ namespace file_header {
 inline constexpr std::uint64_t kMachine = 0;                // 16 bits
 inline constexpr std::uint64_t kNumberOfSections = 2;       // 16 bits
 inline constexpr std::uint64_t kSizeOfOptionalHeader = 16;  // 16 bits
+inline constexpr std::uint64_t kCharacteristics = 18;       // 16 bits
 inline constexpr std::uint64_t kSize = 20;
 inline constexpr std::uint16_t kMachineI386 = 0x14C;
+inline constexpr std::uint16_t kCharacteristicDll = 0x2000;
 }  // namespace file_header
 
 // Follows the file header; the PE32 layout.
@@ -35,6 +37,9 @@ inline constexpr std::uint64_t kImageBase = 28;      // 32 bits
 inline constexpr std::uint64_t kSizeOfImage = 56;    // 32 bits
 inline constexpr std::uint64_t kSizeOfHeaders = 60;  // 32 bits
 inline constexpr std::uint64_t kSizeRead = 64;       // the fields above and all before them
+inline constexpr std::uint64_t kNumberOfDataDirectories = 92;  // 32 bits
+inline constexpr std::uint64_t kResourceTable = 96 + 2 * 8;    // data directory 2: RVA, size
+inline constexpr std::uint64_t kResourceTableIndex = 2;
 inline constexpr std::uint16_t kMagicPe32 = 0x10B;
 inline constexpr std::uint16_t kMagicPe32Plus = 0x20B;
 }  // namespace optional_header
@@ -66,7 +71,6 @@ class FileView {
     return static_cast<std::uint32_t>(le(offset, 4));
   }
   const std::uint8_t* at(std::uint64_t offset) const { return bytes_.data() + offset; }
-  std::uint64_t size() const { return bytes_.size(); }
 
  private:
   // Callers check holds(offset, size) first.
@@ -80,23 +84,25 @@ class FileView {
   std::span<const std::uint8_t> bytes_;
 };
 
-struct Section {
-  std::string name;
-  std::uint32_t virtualAddress;
-  std::uint32_t virtualSpan;  // VirtualSize, or the raw size when that is 0
-  std::uint32_t rawOffset;
-  std::uint32_t rawSize;
-};
-
-PeReadResult failure(const char* format, std::uint64_t a = 0, std::uint64_t b = 0) {
+std::string formatted(const char* format, std::uint64_t a = 0, std::uint64_t b = 0) {
   char line[160];
   std::snprintf(line, sizeof line, format, static_cast<unsigned long long>(a),
                 static_cast<unsigned long long>(b));
-  return {std::nullopt, line};
+  return line;
 }
 
-PeReadResult sectionFailure(std::uint64_t index, const std::string& name, const char* what) {
-  return {std::nullopt, "section " + std::to_string(index + 1) + " (" + name + ") " + what};
+PeHeadersResult failure(PeFailure kind, const char* format, std::uint64_t a = 0,
+                        std::uint64_t b = 0) {
+  return {std::nullopt, kind, formatted(format, a, b)};
+}
+
+PeHeadersResult damaged(const char* format, std::uint64_t a = 0, std::uint64_t b = 0) {
+  return failure(PeFailure::kDamaged, format, a, b);
+}
+
+PeHeadersResult sectionFailure(std::uint64_t index, const std::string& name, const char* what) {
+  return {std::nullopt, PeFailure::kDamaged,
+          "section " + std::to_string(index + 1) + " (" + name + ") " + what};
 }
 
 // A section name fit for a one-line message: printable ASCII, others as '?'.
@@ -110,85 +116,117 @@ std::string sectionName(const std::uint8_t* field) {
 
 }  // namespace
 
-PeReadResult readPeImage(std::span<const std::uint8_t> bytes) {
+PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
   FileView file(bytes);
   if (!file.holds(dos_header::kMagic, 2) || file.at(dos_header::kMagic)[0] != 'M' ||
       file.at(dos_header::kMagic)[1] != 'Z') {
-    return failure("not a Windows executable: no MZ header");
+    return failure(PeFailure::kNotAProgram, "not a Windows executable: no MZ header");
   }
   if (!file.holds(0, dos_header::kSize))
-    return failure("truncated: the file ends in its DOS header");
+    return damaged("truncated: the file ends in its DOS header");
 
   std::uint64_t peHeader = file.u32(dos_header::kPeHeaderOffset);
   std::uint64_t fileHeader = peHeader + sizeof kPeSignature;
   std::uint64_t optionalHeader = fileHeader + file_header::kSize;
   if (!file.holds(peHeader, optionalHeader - peHeader)) {
-    return failure("truncated: the PE header at offset 0x%llX lies outside the file", peHeader);
+    return damaged("truncated: the PE header at offset 0x%llX lies outside the file", peHeader);
   }
   if (std::memcmp(file.at(peHeader), kPeSignature, sizeof kPeSignature) != 0) {
-    return failure("not a PE image: no PE signature at offset 0x%llX", peHeader);
+    return failure(PeFailure::kNotAProgram, "not a PE image: no PE signature at offset 0x%llX",
+                   peHeader);
   }
   std::uint16_t machine = file.u16(fileHeader + file_header::kMachine);
   if (machine != file_header::kMachineI386) {
-    return failure("not a 32-bit x86 image: machine 0x%llX, the game's is 0x14C", machine);
+    return failure(PeFailure::kNot32Bit,
+                   "not a 32-bit x86 image: machine 0x%llX, the game's is 0x14C", machine);
   }
 
   std::uint16_t optionalSize = file.u16(fileHeader + file_header::kSizeOfOptionalHeader);
   if (optionalSize < optional_header::kSizeRead) {
-    return failure("not a PE image: its optional header has only %llu bytes", optionalSize);
+    return damaged("not a PE image: its optional header has only %llu bytes", optionalSize);
   }
   if (!file.holds(optionalHeader, optionalSize)) {
-    return failure("truncated: the optional header lies outside the file");
+    return damaged("truncated: the optional header lies outside the file");
   }
   std::uint16_t magic = file.u16(optionalHeader + optional_header::kMagic);
   if (magic == optional_header::kMagicPe32Plus) {
-    return failure("not a 32-bit image: it is a 64-bit (PE32+) image");
+    return failure(PeFailure::kNot32Bit, "not a 32-bit image: it is a 64-bit (PE32+) image");
   }
   if (magic != optional_header::kMagicPe32) {
-    return failure("not a PE image: optional header magic 0x%llX", magic);
+    return damaged("not a PE image: optional header magic 0x%llX", magic);
   }
-  std::uint32_t imageBase = file.u32(optionalHeader + optional_header::kImageBase);
-  if (imageBase != host::kImageBase) {
-    return failure("preferred image base 0x%08llX, the game's is 0x%08llX", imageBase,
-                   host::kImageBase);
+  PeHeaders headers{
+      (file.u16(fileHeader + file_header::kCharacteristics) & file_header::kCharacteristicDll) != 0,
+      file.u32(optionalHeader + optional_header::kImageBase),
+      file.u32(optionalHeader + optional_header::kSizeOfImage),
+      file.u32(optionalHeader + optional_header::kSizeOfHeaders),
+      0,
+      0,
+      {}};
+  if (optionalSize >= optional_header::kResourceTable + 8 &&
+      file.u32(optionalHeader + optional_header::kNumberOfDataDirectories) >
+          optional_header::kResourceTableIndex) {
+    headers.resourcesAddress = file.u32(optionalHeader + optional_header::kResourceTable);
+    headers.resourcesSize = file.u32(optionalHeader + optional_header::kResourceTable + 4);
   }
-  std::uint32_t imageSize = file.u32(optionalHeader + optional_header::kSizeOfImage);
-  if (imageSize == 0 || imageSize > kMaxImageSize) {
-    return failure("implausible image size 0x%llX (at most 0x%llX is laid out)", imageSize,
+
+  if (headers.imageSize == 0 || headers.imageSize > kMaxImageSize) {
+    return damaged("implausible image size 0x%llX (at most 0x%llX is laid out)", headers.imageSize,
                    kMaxImageSize);
   }
 
   std::uint64_t sectionCount = file.u16(fileHeader + file_header::kNumberOfSections);
   std::uint64_t table = optionalHeader + optionalSize;
   if (!file.holds(table, sectionCount * section_header::kSize)) {
-    return failure("truncated: the table of %llu sections lies outside the file", sectionCount);
+    return damaged("truncated: the table of %llu sections lies outside the file", sectionCount);
   }
-  std::vector<Section> sections;
   for (std::uint64_t i = 0; i < sectionCount; ++i) {
     std::uint64_t entry = table + i * section_header::kSize;
-    Section s{sectionName(file.at(entry + section_header::kName)),
-              file.u32(entry + section_header::kVirtualAddress),
-              file.u32(entry + section_header::kVirtualSize),
-              file.u32(entry + section_header::kPointerToRawData),
-              file.u32(entry + section_header::kSizeOfRawData)};
+    PeSection s{sectionName(file.at(entry + section_header::kName)),
+                file.u32(entry + section_header::kVirtualAddress),
+                file.u32(entry + section_header::kVirtualSize),
+                file.u32(entry + section_header::kPointerToRawData),
+                file.u32(entry + section_header::kSizeOfRawData)};
     if (s.virtualSpan == 0) s.virtualSpan = s.rawSize;
     if (s.rawSize != 0 && !file.holds(s.rawOffset, s.rawSize)) {
       return sectionFailure(i, s.name, "has raw data outside the file");
     }
-    if (std::uint64_t{s.virtualAddress} + s.virtualSpan > imageSize) {
+    if (std::uint64_t{s.virtualAddress} + s.virtualSpan > headers.imageSize) {
       return sectionFailure(i, s.name, "lies outside the image");
     }
-    sections.push_back(std::move(s));
+    headers.sections.push_back(std::move(s));
+  }
+  return {std::move(headers), PeFailure::kNone, {}};
+}
+
+std::optional<std::uint32_t> fileOffsetOf(const PeHeaders& headers, std::uint32_t address,
+                                          std::uint32_t size) {
+  for (const PeSection& s : headers.sections) {
+    std::uint64_t from = s.virtualAddress;
+    std::uint64_t held = std::min(s.rawSize, s.virtualSpan);
+    if (address >= from && std::uint64_t{address} + size <= from + held) {
+      return static_cast<std::uint32_t>(s.rawOffset + (address - from));
+    }
+  }
+  return std::nullopt;
+}
+
+PeReadResult readPeImage(std::span<const std::uint8_t> bytes) {
+  PeHeadersResult read = readPeHeaders(bytes);
+  if (!read.headers) return {std::nullopt, read.error};
+  const PeHeaders& headers = *read.headers;
+  if (headers.base != host::kImageBase) {
+    return {std::nullopt, formatted("preferred image base 0x%08llX, the game's is 0x%08llX",
+                                    headers.base, host::kImageBase)};
   }
 
-  // Laid out only now that every offset is known to be good.
-  PeImage image{imageBase, std::vector<std::uint8_t>(imageSize, 0)};
-  std::uint64_t headerSize = std::min<std::uint64_t>(
-      {file.u32(optionalHeader + optional_header::kSizeOfHeaders), file.size(), imageSize});
-  std::copy_n(file.at(0), headerSize, image.bytes.begin());
-  for (const Section& s : sections) {
+  PeImage image{headers.base, std::vector<std::uint8_t>(headers.imageSize, 0)};
+  std::uint64_t headerSize =
+      std::min<std::uint64_t>({headers.headersSize, bytes.size(), headers.imageSize});
+  std::copy_n(bytes.begin(), headerSize, image.bytes.begin());
+  for (const PeSection& s : headers.sections) {
     if (s.rawSize == 0) continue;  // its raw offset may be anything
-    std::copy_n(file.at(s.rawOffset), std::min(s.rawSize, s.virtualSpan),
+    std::copy_n(bytes.begin() + s.rawOffset, std::min(s.rawSize, s.virtualSpan),
                 image.bytes.begin() + s.virtualAddress);
   }
   return {std::move(image), {}};

@@ -18,7 +18,7 @@ FileReadResult readExecutableFile(const std::string& path) {
     case WholeFile::Failure::kRead:
       break;
   }
-  return {std::nullopt, "cannot read " + path};
+  return {std::nullopt, "cannot read " + path + ": " + file.reason};
 }
 
 }  // namespace wardrift::doctor

@@ -1,136 +1,255 @@
 #include "tools/doctor/text_report.h"
 
+#include <sstream>
 #include <string>
 
-#include "host/host_addresses.h"
-#include "tools/doctor/game_folder.h"
+#include "catalogue/catalogue_path.h"
+#include "tools/common/wardrift_version.h"
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/hex_address.h"
 #include "tools/doctor/verdict.h"
 
 namespace wardrift::doctor {
 namespace {
 
-void good(std::ostream& out, const std::string& what) {
-  out << "  [ok] " << what << '\n';
-}
+const std::string kShopFile(kCatalogueRelativePath);
+constexpr const char* kOnlyDefaults = ": only the default outfits will be drawn";
+constexpr const char* kRestoreExecutable =
+    "restore the game's original executable (reinstall the game, or have its launcher verify "
+    "its files)";
+constexpr const char* kReplacePlugin = "replace it with wardrift.asi from the Wardrift release";
+constexpr const char* kRunCatalogue = "run wardrift-catalogue.exe on data\\shopping.dat";
 
-void bad(std::ostream& out, const std::string& what, const std::string& todo) {
-  out << "  [!!] " << what << "\n       what to do: " << todo << '\n';
-}
-
-void headline(const DoctorFindings& findings, std::ostream& out) {
-  const ImageFindings& image = findings.image;
-  switch (decideVerdict(image)) {
-    case Verdict::kReady:
-      out << (findings.pluginPresent ? "ready: the player"
-                                     : "ready once wardrift.asi is installed: the player")
-          << " will be re-dressed 90 ticks after each watched call\n";
-      return;
-    case Verdict::kNoTick:
-      out << "will not re-dress: "
-          << (tickEventSupported(image.build) ? "the tick site holds no call"
-                                              : "this build of the game is not supported")
-          << ", so the tick hook won't install\n";
-      return;
-    case Verdict::kNoRedress:
-      out << "will not re-dress: the watched call was not found, so no re-dress will ever be "
-             "armed\n";
-      return;
+// The checklist, counting its problems.
+class Checklist {
+ public:
+  void good(const std::string& what) { out_ << "  [ok] " << what << '\n'; }
+  void bad(const std::string& what, const std::string& todo) {
+    out_ << "  [!!] " << what << "\n       what to do: " << todo << '\n';
+    ++problems_;
   }
+  void note(const std::string& text) { out_ << "       " << text << '\n'; }
+  int problems() const { return problems_; }
+  std::string text() const { return out_.str(); }
+
+ private:
+  std::ostringstream out_;
+  int problems_ = 0;
+};
+
+std::string headline(const DoctorFindings& findings, Verdict verdict, int problems) {
+  const ImageFindings& image = findings.image;
+  bool plugin = pluginInstalled(findings.install);
+  bool loader = loaderInstalled(findings.install);
+  switch (verdict) {
+    case Verdict::kReady:
+      return std::string(
+                 "ready: Wardrift will dress the player in a random outfit 90 frames "
+                 "after each moment it waits for") +
+             (problems == 0 ? "" : " (but see the warnings below)");
+    case Verdict::kNotInstalled:
+      return std::string("not installed: the game will not load Wardrift: ") +
+             (!plugin && !loader ? "wardrift.asi is missing and there is no plug-in loader"
+              : !plugin          ? "wardrift.asi is missing"
+                                 : "there is no plug-in loader beside the game");
+    case Verdict::kNoTick:
+      return std::string("will not work: ") +
+             (tickEventSupported(image.build)
+                  ? "the game's executable has been changed where Wardrift hooks the game's frame"
+                  : "this build of the game is not one Wardrift knows") +
+             ", so the game's frame hook can't go in";
+    case Verdict::kNoRedress:
+      return "will not work: the moment Wardrift waits for is not in the game's code, so no new "
+             "outfit ever comes";
+    case Verdict::kNotTheGame:
+      return "not the game: this looks like another program, perhaps the game's launcher";
+  }
+  return "";
 }
 
-void buildCheck(const ImageFindings& image, std::ostream& out) {
-  std::string signature =
-      "signature " + hex32(image.signature) + " at " + hex32(host::kBuildSignatureAddress);
+void gameChecks(const ImageFindings& image, Verdict verdict, Checklist& list) {
+  std::string signature = "signature " + hex32(image.signature);
   switch (image.build) {
     case HostBuild::k1001:
-      return good(out, "build 1001 (" + signature + ")");
+      list.good("game build 1001 (" + signature + ")");
+      break;
     case HostBuild::k1002:
-      return good(out, "build 1002 (" + signature + ")");
+      list.good("game build 1002 (" + signature + ")");
+      break;
     case HostBuild::kUnknown:
-      return bad(out, "unknown build (" + signature + "): the tick hook won't install",
-                 "Wardrift supports builds 1001 and 1002 only; use the game's executable of "
-                 "one of those builds, unmodified");
+      if (verdict == Verdict::kNotTheGame) {
+        return list.bad("no build of the game that Wardrift knows (" + signature +
+                            "), and the game's code is not where the game has it",
+                        "give the doctor the game's own executable: drag it, or the game's "
+                        "folder, onto wardrift-doctor.exe");
+      }
+      list.bad("a build of the game that Wardrift does not know (" + signature +
+                   "): the game's frame hook can't go in",
+               "Wardrift works with builds 1001 and 1002 only; use an unchanged executable of "
+               "one of them");
+      break;
   }
-}
-
-void tickSiteCheck(const ImageFindings& image, std::ostream& out) {
-  std::string site = "the tick site " + hex32(host::kTickSite);
-  if (image.tickSiteIsCall) return good(out, site + " holds a call for the tick hook");
-  bad(out, site + " holds no call: the tick hook won't install",
-      "this executable has been changed there; restore the game's original executable");
-}
-
-void watchedCallCheck(const ImageFindings& image, std::ostream& out) {
+  if (tickEventSupported(image.build)) {
+    if (image.tickHookInstalls) {
+      list.good("the game's frame hook can go in");
+    } else {
+      list.bad("the game's executable has been changed where Wardrift hooks the game's frame",
+               kRestoreExecutable);
+    }
+  }
   if (image.watchedCall) {
-    return good(out,
-                "watched call found at " + hex32(*image.watchedCall) + ": it will be redirected");
+    list.good("the moment Wardrift waits for is in the game's code (at " +
+              hex32(*image.watchedCall) + ")");
+  } else {
+    list.bad("the moment Wardrift waits for is not in the game's code: no new outfit ever comes",
+             kRestoreExecutable);
   }
-  bad(out,
-      "no watched call in the " + std::to_string(host::kScanRegionSize) + " bytes from " +
-          hex32(host::kScanRegion) + ": no re-dress will ever be armed",
-      "this executable's code differs there from builds 1001 and 1002; restore the game's "
-      "original executable");
 }
 
-void catalogueCheck(const CatalogueFindings& catalogue, std::ostream& out) {
-  std::string file(shopFileName());
-  const std::string onlyDefaults = ": only default outfits will be drawn";
-  if (catalogue.pathTooLong) {
-    return bad(out,
-               "the game's folder path is too long for the plug-in to open " + file + onlyDefaults,
-               "move the game to a folder whose path, with its final backslash, has at most 242 "
-               "characters");
+void shopFileCheck(const CatalogueFindings& shop, Checklist& list) {
+  switch (shop.pathProblem) {
+    case ShopPathProblem::kTooLong:
+      return list.bad(
+          "the game's folder path is too long for Wardrift to open " + kShopFile + kOnlyDefaults,
+          "move the game to a folder whose path, with its final backslash, has at most " +
+              std::to_string(kMaxPathLength - kCatalogueRelativePath.size()) + " characters");
+    case ShopPathProblem::kNone:
+      break;
   }
-  if (!catalogue.found) {
-    return bad(out, file + " not found beside the executable" + onlyDefaults,
-               "restore the game's data folder from its installation");
+  if (!shop.found) {
+    return list.bad(kShopFile + " is not in the game's folder" + kOnlyDefaults,
+                    "restore the game's data folder (reinstall the game, or have its launcher "
+                    "verify its files)");
   }
-  if (!catalogue.clothesSection) {
-    return bad(out, file + " has no clothes section" + onlyDefaults,
-               "the file needs a \"section prices\" line and after it a \"section Clothes\" "
-               "line; restore the game's original file");
+  if (!shop.clothesSection && shop.byteOrderMark) {
+    return list.bad(kShopFile +
+                        " begins with a byte order mark, which hides its first line "
+                        "from Wardrift" +
+                        kOnlyDefaults,
+                    "save the file again without it (in Notepad: Save As, Encoding ANSI), then " +
+                        std::string(kRunCatalogue) + " to check it");
+  }
+  if (!shop.clothesSection) {
+    return list.bad(kShopFile + " has no clothes section" + kOnlyDefaults,
+                    std::string(kRunCatalogue) +
+                        " to see how Wardrift reads it: it needs a \"section prices\" line and "
+                        "after it a \"section Clothes\" line");
   }
   std::string picks;
   std::uint32_t total = 0;
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
-    picks +=
-        ' ' + std::to_string(kShuffleSlots[row].slot) + ':' + std::to_string(catalogue.picks[row]);
-    total += catalogue.picks[row];
+    picks += ' ' + std::to_string(kShuffleSlots[row].slot) + ':' + std::to_string(shop.picks[row]);
+    total += shop.picks[row];
   }
-  std::string what = file + ": clothes section found; picks per shuffled slot:" + picks;
-  if (catalogue.notTaken != 0) {
-    what += "; " + std::to_string(catalogue.notTaken) +
-            (catalogue.notTaken == 1 ? " entry line" : " entry lines") +
-            " not taken (wardrift-catalogue gives the details)";
+  std::string what = kShopFile + ": clothes to draw per clothing slot:" + picks;
+  if (shop.notTaken != 0) {
+    what += "; " + std::to_string(shop.notTaken) +
+            (shop.notTaken == 1 ? " clothes line" : " clothes lines") +
+            " left out (wardrift-catalogue.exe tells why)";
   }
   if (total == 0) {
-    return bad(out, what + onlyDefaults,
-               "the clothes section lists nothing for the shuffled slots; restore the game's "
-               "original file");
+    return list.bad(what + kOnlyDefaults,
+                    std::string(kRunCatalogue) + " to see why each clothes line is left out");
   }
-  good(out, what);
-  out << "       (every item counted as available: the game's own item flags, known only "
-         "while it runs, may hold some back)\n";
+  list.good(what);
+  list.note(
+      "(every item counted as available: the game's own item flags, known only while it runs, "
+      "may hold some back)");
 }
 
-void pluginCheck(bool present, std::ostream& out) {
-  if (present) return good(out, "wardrift.asi found");
-  bad(out, "wardrift.asi not found beside the executable or in its scripts or plugins folder",
-      "copy wardrift.asi into the game's folder, or its scripts or plugins folder; the game "
-      "needs an ASI loader to load it");
+// The copy's path from the game's folder on, as the player finds it.
+std::string placeOf(const std::string& path, const std::string& executable) {
+  std::size_t folder = executable.find_last_of("\\/") + 1;
+  return path.compare(0, folder, executable, 0, folder) == 0 ? path.substr(folder) : path;
+}
+
+void libraryProblem(const LibraryFile& library, const std::string& place, const char* what,
+                    Checklist& list) {
+  switch (library.kind) {
+    case LibraryKind::kLibrary32:
+      return;
+    case LibraryKind::kFolder:
+      return list.bad(place + " is a folder, not " + what,
+                      "delete the folder and put the file in its place");
+    case LibraryKind::kUnreadable:
+      return list.bad(place + " cannot be read (" + library.reason + ")",
+                      "check its permissions, and whether an antivirus holds it back");
+    case LibraryKind::kNotAProgram:
+      return list.bad(place + " is not a Windows program, so not " + what +
+                          " (perhaps a text file or a broken download)",
+                      kReplacePlugin);
+    case LibraryKind::kNot32Bit:
+      return list.bad(place +
+                          " is not a 32-bit program (perhaps a 64-bit one): the game, "
+                          "32-bit, cannot load it",
+                      kReplacePlugin);
+    case LibraryKind::kNotALibrary:
+      return list.bad(place + " is a program, not " + what, kReplacePlugin);
+    case LibraryKind::kDamaged:
+      return list.bad(place + " is damaged (" + library.reason + ")", kReplacePlugin);
+  }
+}
+
+void pluginChecks(const DoctorFindings& findings, Checklist& list) {
+  const std::vector<LibraryFile>& copies = findings.install.pluginCopies;
+  if (copies.empty()) {
+    return list.bad(
+        "wardrift.asi is not in the game's folder, nor in its scripts or plugins "
+        "folder",
+        "copy wardrift.asi from the Wardrift release into the game's folder (the "
+        "one with the game's executable)");
+  }
+  int loading = 0;
+  for (const LibraryFile& copy : copies) {
+    std::string place = placeOf(copy.path, findings.executable);
+    if (loads(copy)) {
+      ++loading;
+      list.good(place +
+                (copy.version.empty() ? ", without a version" : " version " + copy.version));
+    } else {
+      libraryProblem(copy, place, "the plug-in", list);
+    }
+  }
+  if (loading > 1) {
+    list.bad(std::to_string(loading) + " copies of wardrift.asi: only one of them acts",
+             "keep the one in the game's folder and delete the others");
+  }
+}
+
+void loaderCheck(const DoctorFindings& findings, Checklist& list) {
+  std::string others;
+  for (const LibraryFile& library : findings.install.loaders) {
+    std::string place = placeOf(library.path, findings.executable);
+    if (isLoader(library)) {
+      list.good("plug-in loader " + place +
+                (library.version.empty() ? "" : " version " + library.version));
+    } else {
+      others += (others.empty() ? " (" : "; ") + place +
+                (library.kind == LibraryKind::kLibrary32 ? " is the system's own library"
+                                                         : " cannot load into the game");
+    }
+  }
+  if (!loaderInstalled(findings.install)) {
+    list.bad("no plug-in loader beside the game: nothing will load wardrift.asi" +
+                 (others.empty() ? "" : others + ")"),
+             "install a plug-in loader for .asi files in the game's folder (a DLL named like "
+             "dinput8.dll, the one the game's players use for their plug-ins)");
+  }
 }
 
 }  // namespace
 
 void writeTextReport(const DoctorFindings& findings, std::ostream& out) {
-  headline(findings, out);
-  out << '\n';
-  buildCheck(findings.image, out);
-  tickSiteCheck(findings.image, out);
-  watchedCallCheck(findings.image, out);
-  catalogueCheck(findings.catalogue, out);
-  pluginCheck(findings.pluginPresent, out);
+  Verdict verdict = decideVerdict(findings);
+  Checklist list;
+  gameChecks(findings.image, verdict, list);
+  shopFileCheck(findings.catalogue, list);
+  pluginChecks(findings, list);
+  loaderCheck(findings, list);
+
+  out << headline(findings, verdict, list.problems()) << "\n\n" << list.text() << "\nfiles read:\n";
+  for (const std::string& path : findings.filesRead) out << "  " << path << '\n';
+  out << "(wardrift-doctor " << kWardriftVersion << ")\n";
 }
 
 }  // namespace wardrift::doctor

@@ -1,22 +1,35 @@
 // What the plug-in will do in this copy of the game, from the findings.
 #pragma once
 
+#include "tools/doctor/examine_install.h"
 #include "tools/doctor/findings.h"
 
 namespace wardrift::doctor {
 
+inline constexpr int kExitReady = 0;
+inline constexpr int kExitWillNotWork = 1;
+inline constexpr int kExitNotTheGame = 2;  // also for input the doctor cannot use
+
 enum class Verdict {
-  kReady,      // the player will be re-dressed after each watched call
-  kNoTick,     // the tick hook won't install: no countdown ever runs down
-  kNoRedress,  // the watched call was not found: no countdown is ever armed
+  kReady,         // the player will be re-dressed after each watched call
+  kNotInstalled,  // no copy of the plug-in the game can load, or no loader to load it
+  kNoTick,        // the tick hook won't install: no countdown ever runs down
+  kNoRedress,     // the watched call was not found: no countdown is ever armed
+  kNotTheGame,    // no known build and neither code site as the game has it
 };
 
-// No tick comes first: without it nothing happens, whatever the scan finds.
-Verdict decideVerdict(const ImageFindings& image);
+// The game's code comes first: installing the plug-in mends nothing there.
+// Among its faults, no tick weighs most: without it nothing happens at all.
+Verdict decideVerdict(const DoctorFindings& findings);
 
 const char* verdictName(Verdict verdict);  // as the JSON report writes it
 
-// 0 when ready, 1 when the plug-in will not re-dress.
+// 0 ready; 1 the plug-in will not re-dress; 2 not the game.
 int exitCodeOf(Verdict verdict);
+
+// Whether a copy of the plug-in is there that the game can load, and a
+// loader to load it.
+bool pluginInstalled(const InstallFindings& install);
+bool loaderInstalled(const InstallFindings& install);
 
 }  // namespace wardrift::doctor

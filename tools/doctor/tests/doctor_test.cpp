@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "catalogue/catalogue_path.h"
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
+#include "tools/common/wardrift_version.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -17,6 +20,7 @@ using testing::StartsWith;
 using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
+using testing_support::libraryFile;
 
 constexpr HostAddress kMiddleOfRegion = host::kScanRegion + 0x800;
 constexpr HostAddress kLastByteOfRegion = host::kScanRegion + host::kScanRegionSize - 1;
@@ -45,23 +49,44 @@ std::string lineOf(const std::string& text, std::size_t index) {
   return from == std::string::npos ? "" : text.substr(from, text.find('\n', from) - from);
 }
 
-TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
-  HostExecutable exe;
-  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
-  GameCopy game;
+// The game's executable with the watched call, the shop file, the plug-in
+// and a loader: all that Wardrift needs.
+void installEverything(const GameCopy& game, const HostExecutable& exe) {
   game.writeExecutable(exe.bytes());
   game.write("data/shopping.dat", kShopFile);
-  game.write("scripts/wardrift.asi", "plug-in");
+  game.write("wardrift.asi", libraryFile());
+  game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers"));
+}
+
+HostExecutable readyExecutable() {
+  HostExecutable exe;
+  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
+  return exe;
+}
+
+TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
 
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out,
-            "{\"build\": \"1001\", \"signature\": \"0x53EC8B55\", \"watched_call\": "
-            "\"0x005D1FB0\", \"tick_site_is_call\": true, \"catalogue\": {\"found\": true, "
-            "\"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, \"3\": 0, \"13\": 0, "
-            "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, \"plugin_present\": "
-            "true, \"verdict\": \"ready\"}\n");
+  EXPECT_EQ(game.withoutFolder(run.out),
+            "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                "\", \"verdict\": \"ready\", \"exit_code\": 0, \"executable\": "
+                "\"GAME/game.exe\", \"build\": \"1001\", \"signature\": \"0x53EC8B55\", "
+                "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
+                "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
+                "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
+                "\"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, \"3\": 0, \"13\": 0, "
+                "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, "
+                "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
+                "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
+                "[{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+                "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}], "
+                "\"plugin_installed\": true, \"loader_installed\": true, \"files_read\": "
+                "[\"GAME/game.exe\", \"GAME/data/shopping.dat\", \"GAME/wardrift.asi\", "
+                "\"GAME/dinput8.dll\"]}\n");
 }
 
 struct CopyCase {
@@ -86,19 +111,24 @@ TEST_P(GameExecutable, GetsTheVerdictOfThePluginsOwnChecks) {
   HostExecutable exe;
   c.shape(exe);
   GameCopy game;
-  game.writeExecutable(exe.bytes());
+  installEverything(game, exe);
 
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, c.exitCode);
-  EXPECT_THAT(run.out,
-              HasSubstr(std::string("\"build\": \"") + c.build + "\", \"signature\": \"" +
-                        c.signature + "\", \"watched_call\": " + c.watchedCall +
-                        ", \"tick_site_is_call\": " + (c.tickSiteIsCall ? "true" : "false") + ","));
-  EXPECT_THAT(run.out, HasSubstr(std::string("\"verdict\": \"") + c.verdict + "\"}"));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"build\": \"") + c.build + "\", \"signature\": \"" +
+                                 c.signature + "\", \"tick_site_is_call\": " +
+                                 (c.tickSiteIsCall ? "true" : "false") + ","));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"watched_call\": ") + c.watchedCall + ","));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"verdict\": \"") + c.verdict +
+                                 "\", \"exit_code\": " + std::to_string(c.exitCode) + ","));
 }
 
 void watchedCallAt(HostExecutable& exe, HostAddress at) {
   exe.putCall(at, host::kWatchedRoutine);
+}
+
+void noCallAtTheTickSite(HostExecutable& exe) {
+  exe.put(host::kTickSite, {0xE9, 0, 0, 0, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,16 +179,258 @@ INSTANTIATE_TEST_SUITE_P(
                              "null", true, "no-tick", 1},
                     CopyCase{"TickSiteThatIsNotACall",
                              [](auto& exe) {
-                               exe.put(host::kTickSite, {0xE9, 0, 0, 0, 0});
+                               noCallAtTheTickSite(exe);
                                watchedCallAt(exe, kMiddleOfRegion);
                              },
-                             "1001", "0x53EC8B55", "\"0x005D1FB0\"", false, "no-tick", 1}),
+                             "1001", "0x53EC8B55", "\"0x005D1FB0\"", false, "no-tick", 1},
+                    CopyCase{"UnknownBuildWithOnlyTheWatchedCallIsAChangedGame",
+                             [](auto& exe) {
+                               exe.putSignature(0);
+                               noCallAtTheTickSite(exe);
+                               watchedCallAt(exe, kMiddleOfRegion);
+                             },
+                             "unknown", "0x00000000", "\"0x005D1FB0\"", false, "no-tick", 1},
+                    CopyCase{"NoSignatureNoCodeSiteIsNotTheGame",
+                             [](auto& exe) {
+                               exe.putSignature(0);
+                               noCallAtTheTickSite(exe);
+                             },
+                             "unknown", "0x00000000", "null", false, "not-the-game", 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The game folders a player may have, each with its verdict and the
+// findings that make it.
+struct FolderCase {
+  const char* name;
+  std::function<void(GameCopy&)> make;
+  const char* verdict;
+  int exitCode;
+  int problems;                   // lines marked [!!] in the text
+  std::vector<std::string> json;  // parts of the JSON report, the folder as GAME
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GameFolder : public testing::TestWithParam<FolderCase> {};
+
+std::vector<std::string> filesReadInJson(const std::string& report) {
+  constexpr std::string_view kKey = "\"files_read\": [\"";
+  std::size_t from = report.find(kKey) + kKey.size();
+  std::string list = report.substr(from, report.find("\"]", from) - from);
+  std::vector<std::string> files;
+  for (std::size_t at = 0, next; at <= list.size(); at = next + 4) {
+    next = std::min(list.find("\", \"", at), list.size());
+    files.push_back(list.substr(at, next - at));
+  }
+  return files;
+}
+
+// The lines after "files read:" in the text, with '/' between folders.
+std::vector<std::string> filesReadInText(const std::string& text) {
+  std::vector<std::string> files;
+  constexpr std::string_view kHeading = "\nfiles read:\n";
+  std::istringstream lines(text.substr(text.find(kHeading) + kHeading.size()));
+  for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+    std::replace(line.begin(), line.end(), '\\', '/');
+    files.push_back(line.substr(2));
+  }
+  return files;
+}
+
+// Everything but the loader.
+void installPluginOnly(GameCopy& game) {
+  game.writeExecutable(readyExecutable().bytes());
+  game.write("data/shopping.dat", kShopFile);
+  game.write("wardrift.asi", libraryFile());
+}
+
+void installGameAndLoader(GameCopy& game) {
+  game.writeExecutable(readyExecutable().bytes());
+  game.write("data/shopping.dat", kShopFile);
+  game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers"));
+}
+
+std::vector<std::uint8_t> launcherLike() {
+  testing_support::PeBlueprint blueprint;
+  blueprint.sections = {{".text", 0x1000, 0, std::vector<std::uint8_t>(0x3000, 0xCC)}};
+  return testing_support::writePe(blueprint);
+}
+
+const std::string kLoaderJson =
+    "\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+    "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}]";
+const std::string kShopFoundJson =
+    "\"shop_file\": {\"path\": \"GAME/data/shopping.dat\", \"path_problem\": null, \"found\": "
+    "true";
+
+TEST_P(GameFolder, GetsItsVerdictWithTheSameFindingsInTextAndJson) {
+  const FolderCase& c = GetParam();
+  GameCopy game;
+  c.make(game);
+
+  DoctorRun json = game.run({"--json"});
+  EXPECT_EQ(json.exitCode, c.exitCode) << json.err;
+  std::string report = game.withoutFolder(json.out);
+  EXPECT_THAT(report, HasSubstr(std::string("\"verdict\": \"") + c.verdict +
+                                "\", \"exit_code\": " + std::to_string(c.exitCode) + ","));
+  for (const std::string& part : c.json) EXPECT_THAT(report, HasSubstr(part));
+
+  // The text names the same files read, and says what to do for each problem.
+  DoctorRun text = game.run();
+  EXPECT_EQ(text.exitCode, c.exitCode);
+  EXPECT_EQ(filesReadInText(game.withoutFolder(text.out)), filesReadInJson(report));
+  std::size_t problems = 0, todos = 0;
+  for (std::size_t i = 2; !lineOf(text.out, i).empty(); ++i) {
+    problems += lineOf(text.out, i).starts_with("  [!!] ");
+    todos += lineOf(text.out, i).starts_with("       what to do: ");
+  }
+  EXPECT_EQ(problems, static_cast<std::size_t>(c.problems)) << text.out;
+  EXPECT_EQ(todos, problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameFolder,
+    testing::Values(
+        FolderCase{"Intact",
+                   [](GameCopy& game) { installEverything(game, readyExecutable()); },
+                   "ready",
+                   0,
+                   0,
+                   {}},
+        FolderCase{"NoLoader",
+                   installPluginOnly,
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loaders\": [], \"plugin_installed\": true, \"loader_installed\": false"}},
+        FolderCase{"LoaderUnderAnotherSystemName",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("VERSION.DLL", libraryFile("1.0.0", ""));
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"loaders\": [{\"path\": \"GAME/VERSION.DLL\", \"kind\": \"dll-32-bit\", "
+                    "\"version\": \"1.0.0\", \"reason\": null, \"system_copy\": false, "
+                    "\"loads_plugins\": true}]"}},
+        FolderCase{"TheSystemsOwnLibraryIsNoLoader",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("d3d9.dll", libraryFile("10.0.19041", "Microsoft Corporation"));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"system_copy\": true, \"loads_plugins\": false}], \"plugin_installed\": "
+                    "true, \"loader_installed\": false"}},
+        FolderCase{"NoPlugin",
+                   installGameAndLoader,
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"plugin_copies\": [], " + kLoaderJson + ", \"plugin_installed\": false"}},
+        FolderCase{"TwoCopies",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("Scripts/wardrift.asi", libraryFile("0.0.9"));
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}, "
+                    "{\"path\": \"GAME/Scripts/wardrift.asi\", \"kind\": \"dll-32-bit\", "
+                    "\"version\": \"0.0.9\", \"reason\": null, \"loads\": true}]"}},
+        FolderCase{"TextFileNamedAsThePlugin",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("plugins/wardrift.asi", "not a program\r\n");
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/plugins/wardrift.asi\", \"kind\": "
+                    "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"}},
+        FolderCase{"FolderNamedAsThePlugin",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.makeFolder("wardrift.asi");
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"folder\"",
+                    "\"files_read\": [\"GAME/game.exe\", "
+                    "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"}},
+        FolderCase{"SixtyFourBitLibraryNamedAsThePlugin",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift.asi", libraryFile("0.1.0", "", 0x8664));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"not-32-bit\", \"version\": null, \"reason\": null, \"loads\": "
+                    "false"}},
+        FolderCase{"LauncherLikeProgram",
+                   [](GameCopy& game) {
+                     game.writeExecutable(launcherLike());
+                     game.write("data/shopping.dat", kShopFile);
+                     game.write("wardrift.asi", libraryFile());
+                     game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-the-game",
+                   2,
+                   1,
+                   {"\"build\": \"unknown\", \"signature\": \"0xCCCCCCCC\", \"tick_site_is_call\": "
+                    "false, \"tick_hook_installs\": false, \"watched_call\": null"}},
+        FolderCase{"FolderAtThePathLimit",
+                   [](GameCopy& game) {
+                     game.nestTo(kMaxPathLength - kCatalogueRelativePath.size());
+                     installEverything(game, readyExecutable());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {}},
+        FolderCase{"FolderLongerThanThePathLimit",
+                   [](GameCopy& game) {
+                     game.nestTo(kMaxPathLength - kCatalogueRelativePath.size() + 1);
+                     installEverything(game, readyExecutable());
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"\"path_problem\": \"too-long\", \"found\": false"}},
+        // The plug-in opens the shop file by the wide path: any folder name works.
+        FolderCase{"NonAnsiFolderName",
+                   [](GameCopy& game) {
+                     game.moveInto("\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0");  // a Japanese word
+                     installEverything(game, readyExecutable());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"path_problem\": null, \"found\": true"}},
+        FolderCase{"WesternFolderName",
+                   [](GameCopy& game) {
+                     game.moveInto("Caf\xC3\xA9");  // é is in the Western ANSI code page
+                     installEverything(game, readyExecutable());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct ShopCase {
   const char* name;
   const char* shopFile;  // nullptr: none
   const char* catalogueJson;
+  const char* whatToDo;  // in the text; nullptr: no problem
 };
 
 void PrintTo(const ShopCase& c, std::ostream* os) {
@@ -168,94 +440,77 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 class ShopFile : public testing::TestWithParam<ShopCase> {};
 
 TEST_P(ShopFile, IsReadByThePluginsReaderWithoutChangingAReadyVerdict) {
-  HostExecutable exe;
-  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
   GameCopy game;
-  game.writeExecutable(exe.bytes());
+  installEverything(game, readyExecutable());
+  std::filesystem::remove(pathFromUtf8(game.folder()) / "data" / "shopping.dat");
   if (GetParam().shopFile != nullptr) game.write("data/shopping.dat", GetParam().shopFile);
 
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.out, HasSubstr(std::string("\"catalogue\": ") + GetParam().catalogueJson +
-                                 ", \"plugin_present\""));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + GetParam().catalogueJson +
+                                 "}, \"plugin_copies\""));
   EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"ready\""));
+
+  DoctorRun text = game.run();
+  if (GetParam().whatToDo == nullptr) {
+    EXPECT_THAT(text.out, testing::Not(HasSubstr("[!!]")));
+  } else {
+    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + GetParam().whatToDo));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopFile,
     testing::Values(
         ShopCase{"Missing", nullptr,
-                 "{\"found\": false, \"clothes_section\": false, \"picks\": {\"0\": 0, \"2\": 0, "
-                 "\"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, \"17\": 0}, "
-                 "\"not_taken\": 0}"},
+                 "false, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
+                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
+                 "\"17\": 0}, \"not_taken\": 0",
+                 "restore the game's data folder"},
         ShopCase{"ClothesBeforePrices", "section Clothes\nsection prices\nshirt, x, shirt, 0\n",
-                 "{\"found\": true, \"clothes_section\": false, \"picks\": {\"0\": 0, \"2\": 0, "
-                 "\"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, \"17\": 0}, "
-                 "\"not_taken\": 0}"},
+                 "true, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
+                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
+                 "\"17\": 0}, \"not_taken\": 0",
+                 "run wardrift-catalogue.exe on data\\shopping.dat to see how Wardrift reads it"},
+        ShopCase{"ByteOrderMarkHidesThePricesLine",
+                 "\xEF\xBB\xBFsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
+                 "true, \"byte_order_mark\": true, \"clothes_section\": false, \"picks\": "
+                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
+                 "\"17\": 0}, \"not_taken\": 0",
+                 "save the file again without it"},
+        ShopCase{"NothingForTheShuffledSlots", "section prices\nsection clothes\na,x,a,5\n",
+                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
+                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
+                 "\"17\": 0}, \"not_taken\": 0",
+                 "run wardrift-catalogue.exe on data\\shopping.dat to see why each clothes line "
+                 "is left out"},
         ShopCase{"EveryShuffledSlotCounted",
                  "section prices\nsection clothes\n"
                  "a,x,a,0\nb,x,b,2\nc,x,c,3\nd,x,d,13\ne,x,e,14\nf,x,f,15\ng,x,g,16\nh,x,h,17\n"
                  "h,x,h,17\ni,x,i,-1\n",
-                 "{\"found\": true, \"clothes_section\": true, \"picks\": {\"0\": 1, \"2\": 1, "
-                 "\"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, \"16\": 1, \"17\": 2}, "
-                 "\"not_taken\": 1}"}),
+                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
+                 "{\"0\": 1, \"2\": 1, \"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, \"16\": 1, "
+                 "\"17\": 2}, \"not_taken\": 1",
+                 nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
-  HostExecutable exe;
-  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
   GameCopy game;
-  game.writeExecutable(exe.bytes());
+  game.writeExecutable(readyExecutable().bytes());
   game.write("Data/Shopping.DAT", kShopFile);
-  game.write("Scripts/WarDrift.ASI", "plug-in");
+  game.write("Scripts/WarDrift.ASI", libraryFile());
+  game.write("DInput8.DLL", libraryFile("2.3.4", "Loader makers"));
 
   DoctorRun run = game.run({"--json"});
-  EXPECT_THAT(run.out, HasSubstr("\"catalogue\": {\"found\": true, \"clothes_section\": true"));
-  EXPECT_THAT(run.out, HasSubstr("\"plugin_present\": true"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.out, HasSubstr("\"found\": true, \"byte_order_mark\": false, "
+                                 "\"clothes_section\": true"));
+  EXPECT_THAT(run.out, HasSubstr("\"plugin_installed\": true, \"loader_installed\": true"));
 }
-
-#ifdef _WIN32
-// The plug-in opens the shop file only when its whole path fits in 259
-// characters, so only when the game's folder has at most 242.
-TEST(ShopFilePath, IsOpenedOnlyWhenTheGamesFolderFitsThePluginsPathLimit) {
-  for (auto [folderLength, opened] : {std::pair{242, true}, std::pair{243, false}}) {
-    GameCopy game;
-    game.nestTo(folderLength);
-    game.writeExecutable(HostExecutable().bytes());
-    game.write("data/shopping.dat", kShopFile);
-    DoctorRun run = game.run({"--json"});
-    EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + (opened ? "true" : "false")))
-        << folderLength;
-  }
-}
-#endif
-
-class PluginPlace : public testing::TestWithParam<std::pair<const char*, bool>> {};
-
-TEST_P(PluginPlace, CountsOnlyBesideTheGameAndInItsScriptsAndPluginsFolders) {
-  HostExecutable exe;
-  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
-  GameCopy game;
-  game.writeExecutable(exe.bytes());
-  game.write(GetParam().first, "plug-in");
-
-  DoctorRun run = game.run({"--json"});
-  EXPECT_THAT(run.out, HasSubstr(std::string("\"plugin_present\": ") +
-                                 (GetParam().second ? "true" : "false")));
-  EXPECT_EQ(run.exitCode, 0);  // presence is reported, but the verdict is about the game
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PluginPlace,
-                         testing::Values(std::pair{"wardrift.asi", true},
-                                         std::pair{"scripts/wardrift.asi", true},
-                                         std::pair{"plugins/wardrift.asi", true},
-                                         std::pair{"data/wardrift.asi", false},
-                                         std::pair{"scripts/other.asi", false}));
 
 struct HeadlineCase {
   const char* name;
-  std::function<void(HostExecutable&)> shape;
-  bool withPlugin;
+  std::function<void(GameCopy&)> make;
   const char* headline;
 };
 
@@ -265,68 +520,58 @@ void PrintTo(const HeadlineCase& c, std::ostream* os) {
 
 class Headline : public testing::TestWithParam<HeadlineCase> {};
 
-TEST_P(Headline, StatesTheVerdictInTheFirstLineAndWhatToDoInTheChecklist) {
-  const HeadlineCase& c = GetParam();
-  HostExecutable exe;
-  c.shape(exe);
+TEST_P(Headline, StatesTheVerdictInThePlayersWords) {
   GameCopy game;
-  game.writeExecutable(exe.bytes());
-  game.write("data/shopping.dat", kShopFile);
-  if (c.withPlugin) game.write("wardrift.asi", "plug-in");
-
+  GetParam().make(game);
   DoctorRun run = game.run();
-  EXPECT_EQ(lineOf(run.out, 0), c.headline);
+  EXPECT_EQ(lineOf(run.out, 0), GetParam().headline);
   EXPECT_EQ(lineOf(run.out, 1), "");
-  // Every problem in the checklist says what the player can do about it.
-  std::size_t problems = 0, todos = 0;
-  for (std::size_t i = 2; !lineOf(run.out, i).empty(); ++i) {
-    problems += lineOf(run.out, i).starts_with("  [!!] ");
-    todos += lineOf(run.out, i).starts_with("       what to do: ");
-  }
-  EXPECT_EQ(problems, todos);
-  EXPECT_EQ(problems == 0, c.withPlugin && std::string_view(c.headline).starts_with("ready:"));
+}
+
+void installShaped(GameCopy& game, const std::function<void(HostExecutable&)>& shape) {
+  HostExecutable exe = readyExecutable();
+  shape(exe);
+  installEverything(game, exe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Headline,
     testing::Values(
-        HeadlineCase{"Ready", [](auto& exe) { watchedCallAt(exe, kMiddleOfRegion); }, true,
-                     "ready: the player will be re-dressed 90 ticks after each watched call"},
-        HeadlineCase{"ReadyButNotInstalled", [](auto& exe) { watchedCallAt(exe, kMiddleOfRegion); },
-                     false,
-                     "ready once wardrift.asi is installed: the player will be re-dressed 90 "
-                     "ticks after each watched call"},
-        HeadlineCase{"UnsupportedBuild",
-                     [](auto& exe) {
-                       exe.putSignature(0x12345678);
-                       watchedCallAt(exe, kMiddleOfRegion);
+        HeadlineCase{"Ready", [](GameCopy& game) { installEverything(game, readyExecutable()); },
+                     "ready: Wardrift will dress the player in a random outfit 90 frames after "
+                     "each moment it waits for"},
+        HeadlineCase{"ReadyWithAWarning",
+                     [](GameCopy& game) {
+                       installEverything(game, readyExecutable());
+                       game.write("plugins/wardrift.asi", libraryFile());
                      },
-                     true,
-                     "will not re-dress: this build of the game is not supported, so the tick "
-                     "hook won't install"},
-        HeadlineCase{
-            "TickSiteNotACall",
-            [](auto& exe) {
-              exe.put(host::kTickSite, {0x90, 0x90, 0x90, 0x90, 0x90});
-              watchedCallAt(exe, kMiddleOfRegion);
-            },
-            true, "will not re-dress: the tick site holds no call, so the tick hook won't install"},
-        HeadlineCase{"NoWatchedCall", [](auto&) {}, true,
-                     "will not re-dress: the watched call was not found, so no re-dress will ever "
-                     "be armed"}),
+                     "ready: Wardrift will dress the player in a random outfit 90 frames after "
+                     "each moment it waits for (but see the warnings below)"},
+        HeadlineCase{"NoPluginNoLoader",
+                     [](GameCopy& game) { game.writeExecutable(readyExecutable().bytes()); },
+                     "not installed: the game will not load Wardrift: wardrift.asi is missing "
+                     "and there is no plug-in loader"},
+        HeadlineCase{"NoLoader", installPluginOnly,
+                     "not installed: the game will not load Wardrift: there is no plug-in loader "
+                     "beside the game"},
+        HeadlineCase{"UnknownBuild",
+                     [](GameCopy& game) {
+                       installShaped(game, [](HostExecutable& exe) { exe.putSignature(1); });
+                     },
+                     "will not work: this build of the game is not one Wardrift knows, so the "
+                     "game's frame hook can't go in"},
+        HeadlineCase{"TickSiteNotACall",
+                     [](GameCopy& game) { installShaped(game, noCallAtTheTickSite); },
+                     "will not work: the game's executable has been changed where Wardrift hooks "
+                     "the game's frame, so the game's frame hook can't go in"},
+        HeadlineCase{"NoWatchedCall",
+                     [](GameCopy& game) { installEverything(game, HostExecutable()); },
+                     "will not work: the moment Wardrift waits for is not in the game's code, so "
+                     "no new outfit ever comes"},
+        HeadlineCase{"Launcher", [](GameCopy& game) { game.writeExecutable(launcherLike()); },
+                     "not the game: this looks like another program, perhaps the game's "
+                     "launcher"}),
     [](const auto& param) { return std::string(param.param.name); });
-
-TEST(Doctor, SaysOnlyDefaultOutfitsWillBeDrawnWhenTheClothesSectionIsMissing) {
-  HostExecutable exe;
-  exe.putCall(kMiddleOfRegion, host::kWatchedRoutine);
-  GameCopy game;
-  game.writeExecutable(exe.bytes());
-  game.write("data/shopping.dat", "section prices\nshirt, x, shirt, 0\n");
-
-  DoctorRun run = game.run();
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.out, HasSubstr("has no clothes section: only default outfits will be drawn"));
-}
 
 struct BadInputCase {
   const char* name;
@@ -387,18 +632,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                                         return testing_support::writePe(blueprint);
                                                       }}),
                          [](const auto& param) { return std::string(param.param.name); });
-
-TEST(Doctor, RefusesAMalformedCommandLineWithItsUsage) {
-  for (std::vector<std::string> args : {std::vector<std::string>{},
-                                        {"--json"},
-                                        {"--verbose", "game.exe"},
-                                        {"one.exe", "two.exe"}}) {
-    std::ostringstream out, err;
-    EXPECT_EQ(runDoctor(args, out, err), 2);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_THAT(err.str(), StartsWith("usage: wardrift-doctor"));
-  }
-}
 
 }  // namespace
 }  // namespace wardrift::doctor

@@ -1,6 +1,7 @@
 #include "pe_writer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "host/host_addresses.h"
@@ -39,7 +40,11 @@ std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint) {
   poke16(bytes, layout::kMachine, blueprint.machine);
   poke16(bytes, layout::kNumberOfSections, static_cast<std::uint16_t>(blueprint.sections.size()));
   poke16(bytes, layout::kSizeOfOptionalHeader, layout::kOptionalHeaderSize);
+  poke16(bytes, layout::kCharacteristics, blueprint.characteristics);
   poke16(bytes, layout::kMagic, blueprint.magic);
+  poke32(bytes, layout::kNumberOfDataDirectories, 16);
+  poke32(bytes, layout::kResourceTable, blueprint.resourcesAddress);
+  poke32(bytes, layout::kResourceTable + 4, blueprint.resourcesSize);
   poke32(bytes, layout::kImageBase, blueprint.imageBase);
   poke32(bytes, layout::kSizeOfImage,
          blueprint.sizeOfImage != 0 ? blueprint.sizeOfImage : imageEnd);
@@ -58,6 +63,97 @@ std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint) {
     raw += s.raw.size();
   }
   return bytes;
+}
+
+namespace {
+
+void pad4(std::vector<std::uint8_t>& bytes) {
+  bytes.resize((bytes.size() + 3) & ~std::size_t{3}, 0);
+}
+
+void appendUtf16(std::vector<std::uint8_t>& bytes, const std::string& ascii) {
+  for (char c : ascii) {
+    bytes.push_back(static_cast<std::uint8_t>(c));
+    bytes.push_back(0);
+  }
+  bytes.insert(bytes.end(), {0, 0});
+}
+
+// One node: length, value length, type, key, value, then the nodes in it.
+std::vector<std::uint8_t> versionNode(const std::string& key,
+                                      const std::vector<std::uint8_t>& value, bool text,
+                                      const std::vector<std::uint8_t>& children) {
+  std::vector<std::uint8_t> node(6, 0);
+  appendUtf16(node, key);
+  pad4(node);
+  node.insert(node.end(), value.begin(), value.end());
+  pad4(node);
+  node.insert(node.end(), children.begin(), children.end());
+  poke16(node, 0, static_cast<std::uint16_t>(node.size()));
+  poke16(node, 2, static_cast<std::uint16_t>(text ? value.size() / 2 : value.size()));
+  poke16(node, 4, text ? 1 : 0);
+  return node;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> versionResource(std::uint16_t major, std::uint16_t minor,
+                                          std::uint16_t patch, const std::string& companyName) {
+  std::vector<std::uint8_t> fixed(52, 0);
+  poke32(fixed, 0, 0xFEEF04BD);
+  poke32(fixed, 4, 0x10000);
+  poke32(fixed, 8, std::uint32_t{major} << 16 | minor);
+  poke32(fixed, 12, std::uint32_t{patch} << 16);
+  std::vector<std::uint8_t> strings;
+  if (!companyName.empty()) {
+    std::vector<std::uint8_t> name;
+    appendUtf16(name, companyName);
+    std::vector<std::uint8_t> table =
+        versionNode("040904B0", {}, true, versionNode("CompanyName", name, true, {}));
+    strings = versionNode("StringFileInfo", {}, true, table);
+  }
+  return versionNode("VS_VERSION_INFO", fixed, false, strings);
+}
+
+SectionBlueprint resourceSection(std::uint32_t virtualAddress,
+                                 const std::vector<std::uint8_t>& resource) {
+  // Three directories of one entry each (type, name, language), then the
+  // data entry and the data.
+  std::vector<std::uint8_t> raw(88, 0);
+  const std::uint32_t entries[3][2] = {{16, 0x80000000u | 24}, {1, 0x80000000u | 48}, {0x409, 72}};
+  for (std::size_t level = 0; level < 3; ++level) {
+    std::size_t directory = level * 24;
+    poke16(raw, directory + 14, 1);
+    poke32(raw, directory + 16, entries[level][0]);
+    poke32(raw, directory + 20, entries[level][1]);
+  }
+  poke32(raw, 72, virtualAddress + 88);
+  poke32(raw, 76, static_cast<std::uint32_t>(resource.size()));
+  raw.insert(raw.end(), resource.begin(), resource.end());
+  return {".rsrc", virtualAddress, 0, raw};
+}
+
+void addResources(PeBlueprint& blueprint, SectionBlueprint section) {
+  blueprint.resourcesAddress = section.virtualAddress;
+  blueprint.resourcesSize = static_cast<std::uint32_t>(section.raw.size());
+  blueprint.sections.push_back(std::move(section));
+}
+
+std::vector<std::uint8_t> libraryFile(const std::string& version, const std::string& companyName,
+                                      std::uint16_t machine) {
+  unsigned parts[3] = {0, 0, 0};
+  std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
+  PeBlueprint blueprint;
+  blueprint.machine = machine;
+  blueprint.characteristics = kDllCharacteristic;
+  blueprint.imageBase = 0x10000000;
+  blueprint.sections = {{".text", 0x1000, 0, std::vector<std::uint8_t>(0x200, 0xC3)}};
+  addResources(
+      blueprint,
+      resourceSection(0x2000, versionResource(static_cast<std::uint16_t>(parts[0]),
+                                              static_cast<std::uint16_t>(parts[1]),
+                                              static_cast<std::uint16_t>(parts[2]), companyName)));
+  return writePe(blueprint);
 }
 
 HostExecutable::HostExecutable() {

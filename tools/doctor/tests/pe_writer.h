@@ -19,12 +19,15 @@ inline constexpr std::size_t kFileHeader = kPeHeader + 4;
 inline constexpr std::size_t kMachine = kFileHeader + 0;
 inline constexpr std::size_t kNumberOfSections = kFileHeader + 2;
 inline constexpr std::size_t kSizeOfOptionalHeader = kFileHeader + 16;
+inline constexpr std::size_t kCharacteristics = kFileHeader + 18;
 inline constexpr std::size_t kOptionalHeader = kFileHeader + 20;
 inline constexpr std::size_t kOptionalHeaderSize = 224;  // PE32 with 16 data directories
 inline constexpr std::size_t kMagic = kOptionalHeader + 0;
 inline constexpr std::size_t kImageBase = kOptionalHeader + 28;
 inline constexpr std::size_t kSizeOfImage = kOptionalHeader + 56;
 inline constexpr std::size_t kSizeOfHeaders = kOptionalHeader + 60;
+inline constexpr std::size_t kNumberOfDataDirectories = kOptionalHeader + 92;
+inline constexpr std::size_t kResourceTable = kOptionalHeader + 112;
 inline constexpr std::size_t kSectionTable = kOptionalHeader + kOptionalHeaderSize;
 inline constexpr std::size_t kSectionHeaderSize = 40;
 // Within one section header.
@@ -41,13 +44,34 @@ struct SectionBlueprint {
   std::vector<std::uint8_t> raw;
 };
 
+inline constexpr std::uint16_t kDllCharacteristic = 0x2000;
+
 struct PeBlueprint {
   std::uint16_t machine = 0x14C;
+  std::uint16_t characteristics = 0;
   std::uint16_t magic = 0x10B;
   std::uint32_t imageBase = 0x400000;
-  std::uint32_t sizeOfImage = 0;  // 0: up to the end of the last section, page-rounded
+  std::uint32_t sizeOfImage = 0;       // 0: up to the end of the last section, page-rounded
+  std::uint32_t resourcesAddress = 0;  // the resource table's place, relative to the base
+  std::uint32_t resourcesSize = 0;
   std::vector<SectionBlueprint> sections;
 };
+
+// A version resource as the resource compiler writes it: the fixed file
+// version, and a string table with the company's name when there is one.
+std::vector<std::uint8_t> versionResource(std::uint16_t major, std::uint16_t minor,
+                                          std::uint16_t patch, const std::string& companyName);
+
+// A resource section at `virtualAddress` holding `resource` as the version
+// resource, and a blueprint's resource table set to it.
+SectionBlueprint resourceSection(std::uint32_t virtualAddress,
+                                 const std::vector<std::uint8_t>& resource);
+void addResources(PeBlueprint& blueprint, SectionBlueprint section);
+
+// A 32-bit DLL with a version resource; 64-bit when `machine` says so.
+std::vector<std::uint8_t> libraryFile(const std::string& version = "0.1.0",
+                                      const std::string& companyName = "The Wardrift developers",
+                                      std::uint16_t machine = 0x14C);
 
 // The file: headers, then every section's raw data in order, the last one
 // ending the file.

@@ -1,0 +1,48 @@
+#include "tools/doctor/arguments.h"
+
+namespace wardrift::doctor {
+
+const char* const kUsage =
+    "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER]\n"
+    "Tells whether Wardrift will work in this copy of the game, and if not, what to do.\n"
+    "Without GAME, looks for the game's executable beside the doctor and in the folder above.\n"
+    "  --json        the findings as one JSON object\n"
+    "  --version     the doctor's version\n"
+    "  -h, --help    this text\n"
+    "Exit code: 0 ready, 1 Wardrift will not work yet, 2 not the game or bad input.\n";
+
+ParsedArguments parseArguments(std::span<const std::string> args) {
+  DoctorArguments parsed;
+  std::string error;
+  bool options = true;
+  for (const std::string& arg : args) {
+    bool isHelp = arg == "-h" || arg == "--help";
+#ifdef _WIN32
+    isHelp = isHelp || arg == "/?";
+#endif
+    if (options && isHelp) {
+      parsed.action = DoctorArguments::Action::kHelp;
+      return {parsed, {}};
+    }
+    if (options && arg == "--version") {
+      parsed.action = DoctorArguments::Action::kVersion;
+      return {parsed, {}};
+    }
+    if (!error.empty()) continue;  // a later --help still wins
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg == "--json") {
+      parsed.json = true;
+    } else if (options && arg.size() > 1 && arg.starts_with("-")) {
+      error = "unknown option " + arg + " (--help lists the options)";
+    } else if (parsed.game) {
+      error = "one game at a time: " + arg + " is a second one after " + *parsed.game;
+    } else {
+      parsed.game = arg;
+    }
+  }
+  if (!error.empty()) return {std::nullopt, error};
+  return {parsed, {}};
+}
+
+}  // namespace wardrift::doctor

@@ -1,0 +1,94 @@
+#include "tools/doctor/game_search.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "catalogue/tokens.h"
+#include "tools/common/offline_host.h"
+#include "tools/common/utf8_file.h"
+#include "tools/doctor/examine_image.h"
+#include "tools/doctor/game_folder.h"
+#include "tools/doctor/pe_image.h"
+#include "tools/doctor/read_file.h"
+
+namespace wardrift::doctor {
+namespace {
+
+bool hasKnownBuild(const std::string& path) {
+  FileReadResult file = readExecutableFile(path);
+  if (!file.bytes) return false;
+  PeReadResult pe = readPeImage(*file.bytes);
+  if (!pe.image) return false;
+  OfflineHost host;
+  host.useCodeImage(std::move(pe.image->bytes), pe.image->base);
+  return identifyBuild(buildSignature(host)) != HostBuild::kUnknown;
+}
+
+struct Candidates {
+  std::vector<std::string> games;      // of a known build
+  std::vector<std::string> otherExes;  // names only
+};
+
+void collect(const std::string& folder, Candidates& candidates) {
+  std::error_code error;
+  std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
+  std::vector<std::string> exes;
+  for (; !error && entry != end; entry.increment(error)) {
+    std::string extension = utf8FromPath(entry->path().extension());
+    std::error_code kindError;
+    if (equalsIgnoringAsciiCase(extension.c_str(), ".exe") && entry->is_regular_file(kindError)) {
+      exes.push_back(utf8FromPath(entry->path()));
+    }
+  }
+  std::sort(exes.begin(), exes.end());
+  for (const std::string& exe : exes) {
+    if (hasKnownBuild(exe)) {
+      candidates.games.push_back(exe);
+    } else {
+      candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
+    }
+  }
+}
+
+std::string listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text;
+}
+
+GameSearch searched(const Candidates& candidates, const std::string& where) {
+  if (candidates.games.size() == 1) return {candidates.games.front(), {}};
+  if (candidates.games.empty()) {
+    return {std::nullopt, "no executable of a game build that Wardrift knows " + where +
+                              (candidates.otherExes.empty()
+                                   ? ""
+                                   : " (other programs: " + listed(candidates.otherExes) + ")") +
+                              "; drag the game's executable onto wardrift-doctor"};
+  }
+  return {std::nullopt, "several executables of the game " + where + ": " +
+                            listed(candidates.games) + "; give the doctor the one you play"};
+}
+
+}  // namespace
+
+GameSearch findGame(const std::optional<std::string>& game, const std::string& program) {
+  Candidates candidates;
+  if (!game) {
+    std::filesystem::path own = pathFromUtf8(fullPathOf(program)).parent_path();
+    collect(utf8FromPath(own), candidates);
+    if (own.has_relative_path()) collect(utf8FromPath(own.parent_path()), candidates);
+    return searched(candidates, "beside wardrift-doctor or in the folder above");
+  }
+  std::string full = fullPathOf(*game);
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(full), error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return {std::nullopt, "no such file or folder: " + *game};
+  }
+  if (status.type() != std::filesystem::file_type::directory) return {full, {}};
+  collect(full, candidates);
+  return searched(candidates, "in " + full);
+}
+
+}  // namespace wardrift::doctor

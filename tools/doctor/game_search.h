@@ -1,0 +1,20 @@
+// Which executable the doctor examines: the one the player gave, or the
+// game's executable found in the folder the player gave or beside the doctor.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace wardrift::doctor {
+
+struct GameSearch {
+  std::optional<std::string> executable;  // full path
+  std::string error;                      // one line, when there is no executable
+};
+
+// `game` is what the player gave; without it the doctor looks in its own
+// folder (that of `program`, its own path) and the folder above. In a folder,
+// the game's executable is the one whose build signature the doctor knows.
+GameSearch findGame(const std::optional<std::string>& game, const std::string& program);
+
+}  // namespace wardrift::doctor

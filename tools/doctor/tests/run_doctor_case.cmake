@@ -1,0 +1,29 @@
+# Runs the wardrift-doctor program once, natively or under wine, and checks
+# its exit status and its standard output and error against regexes.
+#   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= [-DOUT=] [-DERR=] [-DOUTPUT_FILE=]
+#   [-DPLUGIN=]: then a game folder is made first, with the doctor itself as a
+#   program that is not the game and PLUGIN as wardrift.asi, and GAME in ARGS
+#   stands for that program.
+if(PLUGIN)
+  set(game ${CMAKE_CURRENT_BINARY_DIR}/doctor-case-game)
+  file(REMOVE_RECURSE ${game})
+  file(MAKE_DIRECTORY ${game})
+  file(COPY_FILE ${TOOL} ${game}/launcher.exe)
+  file(COPY_FILE ${PLUGIN} ${game}/wardrift.asi)
+  list(TRANSFORM ARGS REPLACE "^GAME$" ${game}/launcher.exe)
+endif()
+set(output OUTPUT_VARIABLE out)
+if(OUTPUT_FILE)
+  set(output OUTPUT_FILE ${OUTPUT_FILE})
+endif()
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGS} ${output} ERROR_VARIABLE err
+                RESULT_VARIABLE status)
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
+endif()
+if(NOT out MATCHES "${OUT}")
+  message(FATAL_ERROR "stdout does not match '${OUT}':\n${out}")
+endif()
+if(NOT err MATCHES "${ERR}")
+  message(FATAL_ERROR "stderr does not match '${ERR}':\n${err}")
+endif()
