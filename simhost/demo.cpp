@@ -78,8 +78,8 @@ int run(int argc, char** argv) {
   std::printf(
       "loaded: the watched call at 0x%X %s; the tick site 0x%X %s\n", site,
       insideModule(plugin, callTargetAt(site)) ? "now calls into the plug-in" : "is unchanged",
-      game::kTickSite,
-      insideModule(plugin, callTargetAt(game::kTickSite)) ? "is hooked" : "is not hooked");
+      placed(game::kTickSite),
+      insideModule(plugin, callTargetAt(placed(game::kTickSite))) ? "is hooked" : "is not hooked");
 
   watchedCall(1);
   ticks(120);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/host_types.h"
-#include "simhost/game_map.h"
+#include "simhost/placement.h"
 
 namespace wardrift::sim {
 
@@ -23,11 +23,11 @@ constexpr HostAddress pageEnd(HostAddress at) {
 // must hold every address of the game's map.
 inline constexpr HostAddress kHostMemoryBegin = WARDRIFT_SIM_MEMORY_BEGIN;
 inline constexpr HostAddress kHostMemoryEnd = WARDRIFT_SIM_MEMORY_END;
-static_assert(kHostMemoryBegin == pageStart(game::kBuildSignatureAddress),
+static_assert(kHostMemoryBegin == pageStart(placed(game::kBuildSignatureAddress)),
               "host memory starts with the page of the build signature");
-static_assert(kHostMemoryEnd >= pageEnd(game::kItemCount + 4) &&
-                  kHostMemoryEnd >= pageEnd(game::kItemKeys + 4 * game::kItemTableSize) &&
-                  kHostMemoryEnd >= pageEnd(game::kItemFlags + game::kItemTableSize),
+static_assert(kHostMemoryEnd >= pageEnd(placed(game::kItemCount) + 4) &&
+                  kHostMemoryEnd >= pageEnd(placed(game::kItemKeys) + 4 * game::kItemTableSize) &&
+                  kHostMemoryEnd >= pageEnd(placed(game::kItemFlags) + game::kItemTableSize),
               "host memory holds the item table");
 
 // Makes the whole of host memory writable, to lay it out.

@@ -13,74 +13,76 @@ namespace wardrift::sim {
 namespace {
 
 constexpr std::uint8_t kRet = 0xC3;
-constexpr HostAddress kLastByte = game::kScanRegion + game::kScanRegionSize - 1;
-constexpr HostAddress kInsideMov = game::kScanRegion + 0x80;  // C7 05 disp32 imm32
+constexpr HostAddress kLastByte = placed(game::kScanRegion) + game::kScanRegionSize - 1;
+constexpr HostAddress kInsideMov = placed(game::kScanRegion) + 0x80;  // C7 05 disp32 imm32
 // E8 and two bytes of its displacement on the scan region's first page, the
 // rest on the next.
-constexpr HostAddress kAcrossPages = pageEnd(game::kScanRegion) - 3;
-static_assert(kAcrossPages > game::kScanRegion);
+constexpr HostAddress kAcrossPages = pageEnd(placed(game::kScanRegion)) - 3;
+static_assert(kAcrossPages > placed(game::kScanRegion));
 
 void layOutScanRegion(ScanLayout layout) {
-  putCall(game::kScanRegion + 0x10, game::kScanRegion + 0x40);  // not the watched routine
-  putBytes(game::kScanRegion + 0x15, {kRet});
-  putBytes(game::kScanRegion + 0x40, {kRet});
+  putCall(placed(game::kScanRegion) + 0x10,
+          placed(game::kScanRegion) + 0x40);  // not the watched routine
+  putBytes(placed(game::kScanRegion) + 0x15, {kRet});
+  putBytes(placed(game::kScanRegion) + 0x40, {kRet});
   switch (layout) {
     case ScanLayout::kOneCall:
-      putCall(game::kScanRegion + 0x200, game::kWatchedRoutine);
-      putBytes(game::kScanRegion + 0x205, {kRet});
+      putCall(placed(game::kScanRegion) + 0x200, placed(game::kWatchedRoutine));
+      putBytes(placed(game::kScanRegion) + 0x205, {kRet});
       break;
     case ScanLayout::kTwoCalls:
-      putCall(game::kScanRegion + 0x100, game::kWatchedRoutine);
-      putBytes(game::kScanRegion + 0x105, {kRet});
-      putCall(game::kScanRegion + 0x300, game::kWatchedRoutine);
-      putBytes(game::kScanRegion + 0x305, {kRet});
+      putCall(placed(game::kScanRegion) + 0x100, placed(game::kWatchedRoutine));
+      putBytes(placed(game::kScanRegion) + 0x105, {kRet});
+      putCall(placed(game::kScanRegion) + 0x300, placed(game::kWatchedRoutine));
+      putBytes(placed(game::kScanRegion) + 0x305, {kRet});
       break;
     case ScanLayout::kCallAtLastByte:
-      putCall(kLastByte, game::kWatchedRoutine);
+      putCall(kLastByte, placed(game::kWatchedRoutine));
       putBytes(kLastByte + 5, {kRet});
       break;
     case ScanLayout::kCallInsideInstruction:
       // mov dword [disp32], imm32 whose address's top byte is E8 and whose
       // immediate is the displacement that reaches WatchedRoutine from there.
       putBytes(kInsideMov, {0xC7, 0x05, 0x00, 0x00, 0x00});
-      putCall(kInsideMov + 5, game::kWatchedRoutine);
-      putCall(game::kScanRegion + 0x300, game::kWatchedRoutine);
-      putBytes(game::kScanRegion + 0x305, {kRet});
+      putCall(kInsideMov + 5, placed(game::kWatchedRoutine));
+      putCall(placed(game::kScanRegion) + 0x300, placed(game::kWatchedRoutine));
+      putBytes(placed(game::kScanRegion) + 0x305, {kRet});
       break;
     case ScanLayout::kCallAcrossPages:
-      putCall(kAcrossPages, game::kWatchedRoutine);
+      putCall(kAcrossPages, placed(game::kWatchedRoutine));
       putBytes(kAcrossPages + 5, {kRet});
       break;
     case ScanLayout::kNoCall:
       // Called from outside the region: never watched.
-      putCall(game::kScanRegion + game::kScanRegionSize + 0x100, game::kWatchedRoutine);
-      putBytes(game::kScanRegion + game::kScanRegionSize + 0x105, {kRet});
+      putCall(placed(game::kScanRegion) + game::kScanRegionSize + 0x100,
+              placed(game::kWatchedRoutine));
+      putBytes(placed(game::kScanRegion) + game::kScanRegionSize + 0x105, {kRet});
       break;
   }
 }
 
 void layOutTickSite(TickSiteLayout layout) {
   if (layout == TickSiteLayout::kCall) {
-    putCall(game::kTickSite, kHostTickRoutine);
+    putCall(placed(game::kTickSite), kHostTickRoutine);
   } else {
-    putBytes(game::kTickSite, {0xB8, 0x00, 0x70, 0x00, 0x00});  // mov eax, 0x7000
+    putBytes(placed(game::kTickSite), {0xB8, 0x00, 0x70, 0x00, 0x00});  // mov eax, 0x7000
   }
-  putBytes(game::kTickSite + 5, {kRet});
+  putBytes(placed(game::kTickSite) + 5, {kRet});
 }
 
 }  // namespace
 
 void layOutItemTable(const ItemList& items) {
   for (std::size_t i = 0; i < items.size() && i < game::kItemTableSize; ++i) {
-    putU32(game::kItemKeys + 4 * i, SubstituteHost::keyOf(items[i].first));
-    putBytes(game::kItemFlags + i, {items[i].second});
+    putU32(placed(game::kItemKeys) + 4 * i, SubstituteHost::keyOf(items[i].first));
+    putBytes(placed(game::kItemFlags) + i, {items[i].second});
   }
-  putU32(game::kItemCount, static_cast<std::uint32_t>(items.size()));
+  putU32(placed(game::kItemCount), static_cast<std::uint32_t>(items.size()));
 }
 
 void layOutHost(const HostLayout& layout) {
   openHostMemory();
-  putU32(game::kBuildSignatureAddress, layout.signature);
+  putU32(placed(game::kBuildSignatureAddress), layout.signature);
   installRoutines();
   layOutScanRegion(layout.scan);
   layOutTickSite(layout.tickSite);
@@ -90,13 +92,14 @@ void layOutHost(const HostLayout& layout) {
   // Host code is read-only, as it is in the host: the pages of the build
   // signature, the routines, the tick site and the scan region with what the
   // layouts put after it.
-  sealCode(game::kBuildSignatureAddress, game::kBuildSignatureAddress + 4);
-  for (HostAddress routine : {game::kFindPlayer, game::kHashKey, game::kSetClothingSlot,
-                              game::kRebuildPlayer, game::kWatchedRoutine, kHostTickRoutine}) {
+  sealCode(placed(game::kBuildSignatureAddress), placed(game::kBuildSignatureAddress) + 4);
+  for (HostAddress routine :
+       {placed(game::kFindPlayer), placed(game::kHashKey), placed(game::kSetClothingSlot),
+        placed(game::kRebuildPlayer), placed(game::kWatchedRoutine), kHostTickRoutine}) {
     sealCode(routine, routine + 5);
   }
-  sealCode(game::kTickSite, game::kTickSite + 6);
-  sealCode(game::kScanRegion, game::kScanRegion + game::kScanRegionSize + 0x106);
+  sealCode(placed(game::kTickSite), placed(game::kTickSite) + 6);
+  sealCode(placed(game::kScanRegion), placed(game::kScanRegion) + game::kScanRegionSize + 0x106);
   if (layout.scan == ScanLayout::kCallAcrossPages) {
     DWORD old;
     VirtualProtect(reinterpret_cast<void*>(kAcrossPages + 3), 1, PAGE_EXECUTE_READWRITE, &old);
@@ -106,15 +109,15 @@ void layOutHost(const HostLayout& layout) {
 HostAddress watchedCallSite(ScanLayout layout) {
   switch (layout) {
     case ScanLayout::kOneCall:
-      return game::kScanRegion + 0x200;
+      return placed(game::kScanRegion) + 0x200;
     case ScanLayout::kTwoCalls:
-      return game::kScanRegion + 0x100;
+      return placed(game::kScanRegion) + 0x100;
     case ScanLayout::kCallAtLastByte:
       return kLastByte;
     case ScanLayout::kCallInsideInstruction:
-      return game::kScanRegion + 0x300;
+      return placed(game::kScanRegion) + 0x300;
     case ScanLayout::kNoCall:
-      return game::kScanRegion + game::kScanRegionSize + 0x100;
+      return placed(game::kScanRegion) + game::kScanRegionSize + 0x100;
     case ScanLayout::kCallAcrossPages:
       return kAcrossPages;
   }
@@ -136,7 +139,7 @@ HostAddress untouchedCall(ScanLayout layout) {
   switch (layout) {
     case ScanLayout::kTwoCalls:
     case ScanLayout::kCallInsideInstruction:
-      return game::kScanRegion + 0x300;
+      return placed(game::kScanRegion) + 0x300;
     case ScanLayout::kNoCall:
       return watchedCallSite(layout);
     default:
@@ -155,7 +158,7 @@ void runWatchedCall(ScanLayout layout) {
 }
 
 std::uint32_t runTick() {
-  return callHostCode(game::kTickSite, {}).registers.eax;
+  return callHostCode(placed(game::kTickSite), {}).registers.eax;
 }
 
 ItemList readItemList(const std::string& path) {

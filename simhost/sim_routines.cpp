@@ -124,11 +124,11 @@ WatchedRoutineRecord& watchedRoutine() {
 }
 
 void installRoutines() {
-  putJump(game::kFindPlayer, addressOf(&simFindPlayerEntry));
-  putJump(game::kHashKey, addressOf(&simHashKeyEntry));
-  putJump(game::kSetClothingSlot, addressOf(&simSetClothingSlotEntry));
-  putJump(game::kRebuildPlayer, addressOf(&simRebuildPlayerEntry));
-  putJump(game::kWatchedRoutine, addressOf(&simWatchedRoutine));
+  putJump(placed(game::kFindPlayer), addressOf(&simFindPlayerEntry));
+  putJump(placed(game::kHashKey), addressOf(&simHashKeyEntry));
+  putJump(placed(game::kSetClothingSlot), addressOf(&simSetClothingSlotEntry));
+  putJump(placed(game::kRebuildPlayer), addressOf(&simRebuildPlayerEntry));
+  putJump(placed(game::kWatchedRoutine), addressOf(&simWatchedRoutine));
   putJump(kHostTickRoutine, addressOf(&simHostTickEntry));
 }
 

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "simhost/host_call.h"
+#include "simhost/placement.h"
 #include "support/substitute_host.h"
 
 namespace wardrift::sim {
 
 // The simulated host's own places in host memory.
-inline constexpr HostAddress kPlayer = 0x900000;
-inline constexpr HostAddress kPlayerData = 0x901000;
-inline constexpr HostAddress kClothingDesc = 0x902000;
-inline constexpr HostAddress kHostTickRoutine = 0x540000;  // what the tick site calls
+inline constexpr HostAddress kPlayer = placed(0x900000);
+inline constexpr HostAddress kPlayerData = placed(0x901000);
+inline constexpr HostAddress kClothingDesc = placed(0x902000);
+inline constexpr HostAddress kHostTickRoutine = placed(0x540000);  // what the tick site calls
 inline constexpr std::uint32_t kHostTickResultBase = 0x7000;
 
 // What WatchedRoutine saw and what it leaves in the registers: all of them,

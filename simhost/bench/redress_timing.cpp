@@ -51,7 +51,7 @@ std::optional<double> timeOneRawRead(std::size_t size) {
 double timeHashKeyCalls(unsigned calls) {
   std::vector<std::string> names;
   for (unsigned i = 0; i < calls; ++i) names.push_back("item" + std::to_string(i % 600));
-  auto hashKey = reinterpret_cast<Key (*)(const char*)>(game::kHashKey);
+  auto hashKey = reinterpret_cast<Key (*)(const char*)>(placed(game::kHashKey));
   double start = nowNs();
   for (const std::string& name : names) hashKey(name.c_str());
   double elapsed = nowNs() - start;
@@ -61,11 +61,11 @@ double timeHashKeyCalls(unsigned calls) {
 
 std::optional<RedressTime> timeOneRedress() {
   runWatchedCall(ScanLayout::kOneCall);
-  for (int tick = 1; tick < kRedressTicks; ++tick) passThrough(game::kTickSite);
+  for (int tick = 1; tick < kRedressTicks; ++tick) passThrough(placed(game::kTickSite));
   // The log would otherwise grow by every re-dress's calls.
   simState().calls.clear();
   double start = nowNs();
-  passThrough(game::kTickSite);
+  passThrough(placed(game::kTickSite));
   double elapsed = nowNs() - start;
   if (count(HostCall::Routine::kSetClothingSlot) != 8) return std::nullopt;
   if (count(HostCall::Routine::kRebuildPlayer) != 1) return std::nullopt;

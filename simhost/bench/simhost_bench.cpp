@@ -77,7 +77,7 @@ IdleFigures idlePasses(const char* state) {
   std::vector<double> twin, hooked;
   for (int run = 0; run < kRuns; ++run) {
     twin.push_back(nanosecondsPerPass(kTwinTickSite, kPassesPerRun));
-    hooked.push_back(nanosecondsPerPass(game::kTickSite, kPassesPerRun));
+    hooked.push_back(nanosecondsPerPass(placed(game::kTickSite), kPassesPerRun));
   }
   std::size_t calls = simState().calls.size() - callsBefore;
   std::uint32_t hostTicks = simState().hostTicks - hostTicksBefore;
@@ -167,12 +167,12 @@ int run() {
 
   std::vector<double> beforeLoad;
   for (int run = 0; run < kRuns; ++run) {
-    beforeLoad.push_back(nanosecondsPerPass(game::kTickSite, kPassesPerRun));
+    beforeLoad.push_back(nanosecondsPerPass(placed(game::kTickSite), kPassesPerRun));
   }
   printPasses("tick site before the plug-in loads", spreadOf(beforeLoad));
 
   HMODULE plugin = loadPlugin();
-  if (plugin == nullptr || !insideModule(plugin, callTargetAt(game::kTickSite))) {
+  if (plugin == nullptr || !insideModule(plugin, callTargetAt(placed(game::kTickSite)))) {
     std::printf("ERROR: the plug-in did not load or did not hook the tick site\n");
     return 1;
   }

@@ -53,12 +53,13 @@ TEST_P(LoadOnBuild, ChangesOnlyTheWatchedCallAndOnSupportedBuildsTheTickSite) {
   std::set<HostAddress> allowed;
   for (HostAddress a = redirect + 1; a < redirect + 5; ++a) allowed.insert(a);
   if (GetParam().hooksTheTick) {
-    for (HostAddress a = game::kTickSite + 1; a < game::kTickSite + 5; ++a) allowed.insert(a);
+    for (HostAddress a = placed(game::kTickSite) + 1; a < placed(game::kTickSite) + 5; ++a)
+      allowed.insert(a);
   }
   std::vector<HostAddress> changed = changedBytes();
   ASSERT_FALSE(changed.empty());
   // The code pages keep the protection they had.
-  for (HostAddress page : {redirect, game::kTickSite}) {
+  for (HostAddress page : {redirect, placed(game::kTickSite)}) {
     MEMORY_BASIC_INFORMATION info;
     ASSERT_NE(VirtualQuery(reinterpret_cast<void*>(page), &info, sizeof info), 0u);
     EXPECT_EQ(info.Protect, static_cast<DWORD>(PAGE_EXECUTE_READ)) << std::hex << page;
@@ -67,9 +68,9 @@ TEST_P(LoadOnBuild, ChangesOnlyTheWatchedCallAndOnSupportedBuildsTheTickSite) {
 
   EXPECT_TRUE(insideModule(plugin_, callTargetAt(redirect)));
   if (GetParam().hooksTheTick) {
-    EXPECT_TRUE(insideModule(plugin_, callTargetAt(game::kTickSite)));
+    EXPECT_TRUE(insideModule(plugin_, callTargetAt(placed(game::kTickSite))));
   } else {
-    EXPECT_EQ(callTargetAt(game::kTickSite), kHostTickRoutine);
+    EXPECT_EQ(callTargetAt(placed(game::kTickSite)), kHostTickRoutine);
   }
 }
 
@@ -89,7 +90,7 @@ TEST_F(PluginInHost, OnAnotherBuildAWatchedCallArmsACountThatNeverRunsDown) {
 
 TEST_F(PluginInHost, HooksNothingWhenTheTickSiteIsNotACall) {
   load(withTickSite(TickSiteLayout::kNotACall));
-  EXPECT_EQ(readBytes(game::kTickSite, 5), bytesBefore(game::kTickSite, 5));
+  EXPECT_EQ(readBytes(placed(game::kTickSite), 5), bytesBefore(placed(game::kTickSite), 5));
   watchedCall();
   ticks(200);
   EXPECT_TRUE(simState().calls.empty());
@@ -113,13 +114,13 @@ TEST_P(Scan, RedirectsOnlyTheFirstWatchedCallOfTheRegion) {
     EXPECT_TRUE(insideModule(plugin_, callTargetAt(redirect)));
   } else {
     std::vector<HostAddress> changed = changedBytes();
-    for (HostAddress a : changed) EXPECT_GE(a, game::kTickSite) << std::hex << a;
-    for (HostAddress a : changed) EXPECT_LT(a, game::kTickSite + 5) << std::hex << a;
+    for (HostAddress a : changed) EXPECT_GE(a, placed(game::kTickSite)) << std::hex << a;
+    for (HostAddress a : changed) EXPECT_LT(a, placed(game::kTickSite) + 5) << std::hex << a;
   }
   if (HostAddress untouched = untouchedCall(layout)) {
-    EXPECT_EQ(callTargetAt(untouched), game::kWatchedRoutine);
+    EXPECT_EQ(callTargetAt(untouched), placed(game::kWatchedRoutine));
   }
-  EXPECT_EQ(callTargetAt(game::kScanRegion + 0x10), game::kScanRegion + 0x40);
+  EXPECT_EQ(callTargetAt(placed(game::kScanRegion) + 0x10), placed(game::kScanRegion) + 0x40);
 
   watchedCall();
   EXPECT_EQ(watchedRoutine().runs, 1u);
@@ -178,7 +179,7 @@ TEST_P(EntryAlignment, TicksReDressAndKeepTheHostRegistersStackAndTickResult) {
   callHostCode(watchedCallSite(ScanLayout::kOneCall), {}, GetParam());
   Registers in{0, 0x22222222, 0, 0, 0x55555555, 0x66666666, 0x77777777};
   for (std::uint32_t i = 1; i <= 90; ++i) {
-    HostCallResult result = callHostCode(game::kTickSite, in, GetParam());
+    HostCallResult result = callHostCode(placed(game::kTickSite), in, GetParam());
     ASSERT_EQ(result.registers.eax, kHostTickResultBase + i);
     ASSERT_EQ(std::tie(result.registers.ebx, result.registers.esi, result.registers.edi,
                        result.registers.ebp),

@@ -15,7 +15,7 @@ TEST_F(PluginInHost, AfterFreeLibraryAWatchedCallAnd90TicksStillReDress) {
   load();
   // The redirected call leads into the library: it stays until the process ends.
   ASSERT_TRUE(FreeLibrary(plugin_));
-  EXPECT_NE(readBytes(game::kTickSite, 5), bytesBefore(game::kTickSite, 5));
+  EXPECT_NE(readBytes(placed(game::kTickSite), 5), bytesBefore(placed(game::kTickSite), 5));
   watchedCall();
   ticks(90);
   EXPECT_EQ(redresses(), 1);
@@ -42,12 +42,12 @@ TEST_P(TwoCopies, OnlyTheFirstActsAndEachCountReDressesOnce) {
   // Only the first copy's writes: the redirect and the tick hook lead into it.
   HostAddress redirect = expectedRedirect(ScanLayout::kOneCall);
   for (HostAddress at : changedBytes()) {
-    bool displacement =
-        (at > redirect && at < redirect + 5) || (at > game::kTickSite && at < game::kTickSite + 5);
+    bool displacement = (at > redirect && at < redirect + 5) ||
+                        (at > placed(game::kTickSite) && at < placed(game::kTickSite) + 5);
     EXPECT_TRUE(displacement) << std::hex << at;
   }
   EXPECT_TRUE(insideModule(plugin_, callTargetAt(redirect)));
-  EXPECT_TRUE(insideModule(plugin_, callTargetAt(game::kTickSite)));
+  EXPECT_TRUE(insideModule(plugin_, callTargetAt(placed(game::kTickSite))));
   watchedCall();
   ticks(90);
   EXPECT_EQ(count(Routine::kSetClothingSlot), 8);
@@ -58,7 +58,7 @@ TEST_P(TwoCopies, WithTwoCallsInTheScanRegionTheSecondStillCallsTheWatchedRoutin
   loadBoth(ScanLayout::kTwoCalls);
   HostAddress second = untouchedCall(ScanLayout::kTwoCalls);
   EXPECT_EQ(readBytes(second, 5), bytesBefore(second, 5));
-  EXPECT_EQ(callTargetAt(second), game::kWatchedRoutine);
+  EXPECT_EQ(callTargetAt(second), placed(game::kWatchedRoutine));
   // Both calls run, then the ticks: one arming, one re-dress.
   callHostCode(watchedCallSite(ScanLayout::kTwoCalls), {});
   callHostCode(second, {});
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, TwoCopies,
 TEST_F(PluginInHost, TheHostsTickRoutineGetsEcxAndEdxAsTheHostSetThem) {
   load();
   Registers in{0, 0x22222222, 0x0C0C0C0C, 0x0D0D0D0D, 0x55555555, 0x66666666, 0x77777777};
-  HostCallResult result = callHostCode(game::kTickSite, in);
+  HostCallResult result = callHostCode(placed(game::kTickSite), in);
   EXPECT_EQ(simState().hostTicks, 1u);
   EXPECT_EQ(simState().tickEcx, in.ecx);
   EXPECT_EQ(simState().tickEdx, in.edx);
