@@ -227,6 +227,8 @@ TEST_F(PluginInHost, NotReadyTicksAreSkippedWithoutResettingTheCount) {
   ticks(10);
   setPlayer(true, 3, true);
   ticks(10);
+  setPlayer(true, 0x100, true);  // kindIndex is 16 bits: its low byte alone is 0
+  ticks(10);
   setPlayer(true, 0, false);
   ticks(10);
   setPlayer(true, 0, true);

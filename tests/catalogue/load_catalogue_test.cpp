@@ -27,6 +27,8 @@ SubstituteHost hostWithItems() {
   host.addItem("twice", 0);
   host.addItem("twice", 1);
   host.addItem("irt", 1);  // only a line cut inside "shirt" yields it
+  host.addItem("sh#irt", 1);
+  host.addItem("shirt#", 1);
   return host;
 }
 
@@ -98,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"HashCommentMarkOnlyOnTheFirstByte",
                    kOpen + "#shirt a torso 0\nshirt #a torso# 0\n",
                    catalogueOf({{0, "shirt", "torso#"}})},
+        ReaderCase{"HashInsideOrEndingTheFirstFieldIsAnOrdinaryByte",
+                   kOpen + "sh#irt a torso 0\nshirt# a torso 2\n",
+                   catalogueOf({{0, "sh#irt", "torso"}, {2, "shirt#", "torso"}})},
+        // Only space, tab, comma, CR and LF separate fields.
+        ReaderCase{"OtherPunctuationSeparatesNothing",
+                   kOpen + "shirt;a;torso;0\nshirt.a.torso.0\nshirt/a/torso/0\nshirt|a|torso|0\n"
+                           "shirt a t;o.r/s|o 0\n",
+                   catalogueOf({{0, "shirt", "t;o.r/s|o"}})},
         ReaderCase{"ByteOrderMarkHidesAFirstSectionLine",
                    "\xEF\xBB\xBFsection prices\nsection Clothes\nshirt a torso 0\n",
                    {}},

@@ -99,14 +99,55 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotReadyCase{"NoPlayer", [](SubstituteHost& h) { h.playerPresent = false; }},
         NotReadyCase{"KindIndexNotZero", [](SubstituteHost& h) { h.playerKindIndex = 1; }},
+        // 16 bits: a test of the low byte alone would take it for 0.
+        NotReadyCase{"KindIndex256", [](SubstituteHost& h) { h.playerKindIndex = 0x100; }},
         NotReadyCase{"NoPlayerData", [](SubstituteHost& h) { h.playerDataPointer = 0; }}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(RedressTrigger, ANotReadyTickAsksOnlyFindPlayer) {
+TEST_F(RedressTrigger, ANotReadyTickAsksOnlyFindPlayerAndReadsNoFieldOfANullPlayer) {
   watchedCall();
   host.playerPresent = false;
   tick();
   EXPECT_EQ(host.calls, std::vector<HostCall>{SubstituteHost::findPlayerCall()});
+  EXPECT_EQ(host.fieldReadsOfNull, 0);
+}
+
+TEST_F(RedressTrigger, ReadsThePlayerDataOnlyOfAPlayerOfKindZero) {
+  watchedCall();
+  host.playerKindIndex = 2;
+  tick();
+  EXPECT_EQ(host.playerDataReads, 0);
+  host.playerKindIndex = 0;
+  tick();
+  EXPECT_GE(host.playerDataReads, 1);
+}
+
+// A host whose RebuildPlayer runs a watched call, as another host thread
+// could while the re-dress runs.
+class ArmingHost : public SubstituteHost {
+ public:
+  void rebuildPlayer(HostAddress player, std::uint32_t zero) override {
+    SubstituteHost::rebuildPlayer(player, zero);
+    RedressCountdown = kRedressTicks;
+  }
+};
+
+ArmingHost armingHost;
+OutfitRandom armingRandom(&fixedSeed<11>);
+void countingTickOnArmingHost() noexcept {
+  countReadyTick(armingHost, armingRandom);
+}
+
+TEST(RedressTriggerDuringARedress, AWatchedCallArmsANewCountOf90) {
+  RedressCountdown = 1;
+  onTick<&countingTickOnArmingHost>();
+  EXPECT_EQ(RedressCountdown, kRedressTicks);  // stored as 0 before the re-dress, not after
+  // The new count runs down and re-dresses on its own 90th ready tick.
+  for (int i = 0; i < 90; ++i) onTick<&countingTickOnArmingHost>();
+  int rebuilds = 0;
+  for (const HostCall& call : armingHost.calls) rebuilds += call.routine == Routine::kRebuildPlayer;
+  EXPECT_EQ(rebuilds, 2);
+  RedressCountdown = -1;
 }
 
 TEST_F(RedressTrigger, WithoutAShopFileAReDressSetsTheDefaultsInTableOrderAndRebuilds) {

@@ -46,10 +46,13 @@ HostAddress SubstituteHost::findPlayer(std::int32_t which) {
 }
 
 std::uint16_t SubstituteHost::kindIndex(HostAddress player) {
+  if (player == 0) ++fieldReadsOfNull;
   return player == kPlayer ? playerKindIndex : 0xFFFF;
 }
 
 HostAddress SubstituteHost::playerData(HostAddress player) {
+  if (player == 0) ++fieldReadsOfNull;
+  ++playerDataReads;
   return player == kPlayer ? playerDataPointer : 0;
 }
 
