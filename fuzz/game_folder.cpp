@@ -1,0 +1,44 @@
+#include "game_folder.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace wardrift::fuzz {
+namespace fs = std::filesystem;
+
+// The game's folder is "<folder>/game\" here: its executable path is
+// "game\game.exe", so the reader cuts it after the backslash and opens
+// "game\data\shopping.dat". A POSIX file name may hold backslashes.
+GameFolder::GameFolder() {
+  std::string pattern = (fs::temp_directory_path() / "wardrift-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  folder_ = pattern;
+  exePath_ = folder_ + "/game\\game.exe";
+  shopPath_ = folder_ + "/game\\data\\shopping.dat";
+}
+
+GameFolder::~GameFolder() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+void GameFolder::writeShopFile(std::span<const std::uint8_t> bytes) const {
+  int fd = open(shopPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  bool written =
+      fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (fd >= 0) close(fd);
+  if (!written) throw std::runtime_error("cannot write the shop file");
+}
+
+int lowestFreeDescriptor() {
+  int fd = dup(STDERR_FILENO);
+  if (fd >= 0) close(fd);
+  return fd;
+}
+
+}  // namespace wardrift::fuzz
