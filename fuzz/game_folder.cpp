@@ -27,10 +27,14 @@ GameFolder::~GameFolder() {
   fs::remove_all(folder_, ignored);
 }
 
+// Overwritten in place and then cut to size: some file systems flush a file
+// that was truncated to nothing and written again when it is closed, which
+// costs more than the whole read.
 void GameFolder::writeShopFile(std::span<const std::uint8_t> bytes) const {
-  int fd = open(shopPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  bool written =
-      fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  int fd = open(shopPath_.c_str(), O_WRONLY | O_CREAT, 0600);
+  bool written = fd >= 0 &&
+                 pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+                 ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   if (fd >= 0) close(fd);
   if (!written) throw std::runtime_error("cannot write the shop file");
 }
