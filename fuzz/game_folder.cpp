@@ -11,9 +11,10 @@
 namespace wardrift::fuzz {
 namespace fs = std::filesystem;
 
-// The game's folder is "<folder>/game\" here: its executable path is
-// "game\game.exe", so the reader cuts it after the backslash and opens
-// "game\data\shopping.dat". A POSIX file name may hold backslashes.
+// A POSIX file name may hold backslashes: the executable is
+// "<folder>/game\game.exe", so the reader cuts its path after the backslash
+// and opens "<folder>/game\data\shopping.dat", one file, as it would open
+// data\shopping.dat beside game.exe in the game's folder.
 GameFolder::GameFolder() {
   std::string pattern = (fs::temp_directory_path() / "wardrift-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
