@@ -3,7 +3,7 @@
 #   ./build.sh demo   the plug-in at work on the bundled sample shop file
 #   ./build.sh test   every test: native, sanitizers, and 32-bit Windows under wine
 #   ./build.sh dist   the release files in dist/ and the release zip
-#   ./build.sh fuzz [SECONDS]  fuzz the shop file reader (default 600 s)
+#   ./build.sh fuzz [SECONDS]  fuzz the shop file reader and the tools' input files (default 600 s)
 #   ./build.sh bench  the benchmarks, native and in the simulated host, then their ratios
 #   ./build.sh deps   only install what is missing
 set -euo pipefail
@@ -66,16 +66,45 @@ stage() {  # copy the built programs into dist/
 
 jobs=$(nproc)
 
-run_fuzz() {  # run_fuzz SECONDS
+# The fuzz targets, each with the name of its seed corpus and dictionary in fuzz/.
+fuzz_targets=(shop_reader_fuzz:shop shop_differential_fuzz:shop shop_file_fuzz:shop
+  tool_files_fuzz:tools)
+
+run_fuzz() {  # run_fuzz SECONDS: all targets at once, each for SECONDS
   build fuzz
-  # New inputs go to the build folder; fuzz/corpus holds the seeds and every
-  # input that ever broke an invariant, all run first on each start.
-  local corpus=build/fuzz/corpus
-  mkdir -p "$corpus"
-  if [ -f examples/shopping.dat ]; then cp examples/shopping.dat "$corpus/sample.dat"; fi
-  build/fuzz/fuzz/catalogue_fuzz -dict=fuzz/shop.dict -max_len=4096 -timeout=10 \
-    -max_total_time="$1" -print_final_stats=1 -artifact_prefix=build/fuzz/ \
-    "$corpus" fuzz/corpus
+  # New inputs go to the build folder; fuzz/corpus/KIND holds the seeds and
+  # every input that ever broke an invariant, all run first on each start.
+  local out=build/fuzz/runs entry target kind inputs total=0 pids=() failed=0
+  rm -rf "$out"
+  for entry in "${fuzz_targets[@]}"; do
+    target=${entry%%:*} kind=${entry#*:}
+    mkdir -p "$out/$target/corpus" "$out/$target/failed"
+    if [ "$kind" = shop ] && [ -f examples/shopping.dat ]; then
+      cp examples/shopping.dat "$out/$target/corpus/sample.dat"
+    fi
+    "build/fuzz/fuzz/$target" -dict="fuzz/$kind.dict" -max_len=4096 -timeout=10 \
+      -max_total_time="$1" -print_final_stats=1 -artifact_prefix="$out/$target/failed/" \
+      "$out/$target/corpus" "fuzz/corpus/$kind" >"$out/$target/log" 2>&1 &
+    pids+=($!)
+  done
+  for entry in "${pids[@]}"; do wait "$entry" || failed=1; done
+
+  printf '%-24s %12s %10s\n' target inputs inputs/s
+  for entry in "${fuzz_targets[@]}"; do
+    target=${entry%%:*} kind=${entry#*:}
+    inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$target/log")
+    total=$((total + ${inputs:-0}))
+    printf '%-24s %12s %10s\n' "$target" "${inputs:-?}" \
+      "$(sed -n 's/^stat::average_exec_per_sec: *//p' "$out/$target/log")"
+    if [ -n "$(ls -A "$out/$target/failed")" ]; then
+      # Kept for good: every start runs every input that ever failed.
+      cp "$out/$target/failed/"* "fuzz/corpus/$kind/"
+      echo "$target failed: its inputs are now in fuzz/corpus/$kind; log: $out/$target/log"
+      grep -m3 -E 'invariant broken|ERROR|SUMMARY' "$out/$target/log" || true
+    fi
+  done
+  printf '%-24s %12s\n' all "$total"
+  return "$failed"
 }
 
 cmd_bench() {

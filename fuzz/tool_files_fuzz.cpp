@@ -1,0 +1,117 @@
+// The files the tools read from players and modders, as arbitrary bytes: the
+// doctor's game executable, laid out and examined, with both of its reports
+// written in full; and the catalogue tool's item table file. Reading outside
+// the buffer is caught by the sanitizer; a broken invariant aborts.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host_addresses.h"
+#include "shop_input.h"
+#include "tools/catalogue/item_table_file.h"
+#include "tools/common/offline_host.h"
+#include "tools/doctor/examine_image.h"
+#include "tools/doctor/json_report.h"
+#include "tools/doctor/library_file.h"
+#include "tools/doctor/pe_image.h"
+#include "tools/doctor/text_report.h"
+#include "tools/doctor/verdict.h"
+
+namespace wardrift::fuzz {
+namespace {
+
+// What the doctor finds beside the executable, from the input's last bytes:
+// every part of the reports gets written.
+doctor::CatalogueFindings catalogueFindings(FuzzedDataProvider& input) {
+  doctor::CatalogueFindings catalogue;
+  catalogue.path = "GAME\\data\\shopping.dat";
+  catalogue.pathProblem =
+      input.ConsumeBool() ? doctor::ShopPathProblem::kTooLong : doctor::ShopPathProblem::kNone;
+  catalogue.found = input.ConsumeBool();
+  catalogue.byteOrderMark = input.ConsumeBool();
+  catalogue.clothesSection = input.ConsumeBool();
+  for (std::uint32_t& picks : catalogue.picks) picks = input.ConsumeIntegralInRange(0, 3);
+  catalogue.notTaken = input.ConsumeIntegral<std::uint32_t>();
+  return catalogue;
+}
+
+// Up to two files of each kind beside the game, of any kind a library can be.
+std::vector<doctor::LibraryFile> libraryFiles(FuzzedDataProvider& input, const char* name) {
+  std::vector<doctor::LibraryFile> files(input.ConsumeIntegralInRange(0, 2));
+  for (doctor::LibraryFile& file : files) {
+    file.path = std::string("GAME\\") + name;
+    file.kind = static_cast<doctor::LibraryKind>(
+        input.ConsumeIntegralInRange(0, static_cast<int>(doctor::LibraryKind::kDamaged)));
+    file.version = input.ConsumeBool() ? "1.2.3.4" : "";
+    file.companyName = input.ConsumeBool() ? "Microsoft Corporation" : "";
+    file.reason = "cut";
+  }
+  return files;
+}
+
+void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFindings findings) {
+  doctor::PeReadResult pe = doctor::readPeImage(file);
+  if (!pe.image) {
+    require(!pe.error.empty() && pe.error.find('\n') == std::string::npos,
+            "a refused executable gets a one-line reason");
+    return;
+  }
+  require(pe.image->base == host::kImageBase, "only an image at the game's base is laid out");
+  require(!pe.image->bytes.empty() && pe.image->bytes.size() <= doctor::kMaxImageSize,
+          "the image's size is plausible");
+
+  OfflineHost host;
+  host.useCodeImage(std::move(pe.image->bytes), pe.image->base);
+  findings.image = doctor::examineImage(host);
+  int exitCode = doctor::exitCodeOf(doctor::decideVerdict(findings));
+  require(exitCode >= 0 && exitCode <= 2, "the verdict's exit code is 0, 1 or 2");
+
+  std::ostringstream text;
+  doctor::writeTextReport(findings, text);
+  require(!text.str().empty() && text.str().back() == '\n', "the text report ends its line");
+  std::ostringstream json;
+  doctor::writeJsonReport(findings, json);
+  std::string object = json.str();
+  require(
+      object.starts_with('{') && object.ends_with("}\n") && object.find('\n') == object.size() - 1,
+      "the JSON report is one object on one line");
+}
+
+void readItemTable(std::string_view text) {
+  std::string error;
+  std::optional<ItemTableLines> items = parseItemTable(text, error);
+  if (!items) {
+    require(error.starts_with("line "), "a refused item table names the line");
+    return;
+  }
+  for (const auto& [name, flag] : *items) {
+    require(!name.empty() && name.find_first_of(" \t\n") == std::string::npos,
+            "an item name is one field");
+    require(flag <= 1, "a flag is 0 or 1");
+  }
+}
+
+}  // namespace
+}  // namespace wardrift::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace wardrift;
+  using namespace wardrift::fuzz;
+  FuzzedDataProvider input(data, size);
+  doctor::DoctorFindings findings{};
+  findings.catalogue = catalogueFindings(input);
+  findings.executable = "GAME\\game.exe";
+  findings.install.pluginCopies = libraryFiles(input, "wardrift.asi");
+  findings.install.loaders = libraryFiles(input, "dinput8.dll");
+  std::vector<std::uint8_t> file = input.ConsumeRemainingBytes<std::uint8_t>();
+
+  examineExecutable(file, findings);
+  readItemTable({reinterpret_cast<const char*>(file.data()), file.size()});
+  return 0;
+}
