@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
   std::vector<DWORD> threadsBefore = threadIds();
   std::vector<HMODULE> modulesBefore = modules();
 
-  char folder[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
-  std::string plugin(folder, length);
+  char program[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+  std::string plugin(program, length);
   plugin = plugin.substr(0, plugin.rfind('\\') + 1) + "wardrift.asi";
   HMODULE loaded = LoadLibraryA(plugin.c_str());
   if (loaded == nullptr) {
