@@ -10,9 +10,9 @@
 
 namespace wardrift::sim {
 
-int drawOutfitsHere(const char* plugin) {
+int drawOutfitsHere(const char* plugin, const char* items) {
   HostLayout layout;
-  layout.items = readItemList(programFolder() + "items.txt");
+  layout.items = readItemList(items != nullptr ? items : programFolder() + "items.txt");
   layOutHost(layout);
   if ((plugin != nullptr ? LoadLibraryA(plugin) : loadPlugin()) == nullptr) {
     std::fprintf(stderr, "cannot load the plug-in\n");

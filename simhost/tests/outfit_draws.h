@@ -6,10 +6,11 @@
 
 namespace wardrift::sim {
 
-// In this process: loads the plug-in (`plugin`, or the one beside this
-// program when null), makes three re-dresses and prints each SetClothingSlot
-// as "slot item part", one a line. The exit status.
-int drawOutfitsHere(const char* plugin);
+// In this process: lays out the host with the item list `items` (or the
+// items.txt beside this program when null), loads the plug-in (`plugin`, or
+// the one beside this program when null), makes three re-dresses and prints
+// each SetClothingSlot as "slot item part", one a line. The exit status.
+int drawOutfitsHere(const char* plugin, const char* items);
 
 // Runs this program with --draw-outfits and returns what it printed.
 std::string outfitsDrawnByAnotherProcess();

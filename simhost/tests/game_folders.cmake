@@ -1,8 +1,14 @@
-# Where the host program's folder is long: in a folder of 242 characters
-# (last backslash included) it reads the shop file beside it, a path of 259
-# characters; in one of 243 it reads none. With a program path too long for
-# 260 characters, it reads no shop file either, not even the one that a path
-# cut at 259 characters would lead to.
+# Where the host program's folder stands, and whether its shop file is read.
+#
+# Where the folder is long: in a folder of 242 characters (last backslash
+# included) it reads the shop file beside it, a path of 259 characters; in
+# one of 243 it reads none. With a program path too long for 260 characters,
+# it reads no shop file either, not even the one that a path cut at 259
+# characters would lead to.
+#
+# Where the folder's name has characters outside the ANSI code page (Cyrillic
+# on a Western system): the shop file beside it is read.
+#
 # Run with -DWINE=... -DPROGRAM=... -DPLUGIN=... -DITEMS=... -DSHOP=... -DWORKDIR=...
 cmake_minimum_required(VERSION 3.25)
 
@@ -18,13 +24,14 @@ function(folder_of_length parent length result)
   set(${result} "${parent}/${name}" PARENT_SCOPE)
 endfunction()
 
-# Runs the program from `folder`, with the shop file in `shopFolder`.
+# Runs the program from `folder`, with the shop file in `shopFolder`; any
+# further argument goes to the program after the plug-in's path.
 function(draw_outfits folder shopFolder result)
   file(MAKE_DIRECTORY "${folder}" "${shopFolder}/data")
   file(COPY_FILE "${PROGRAM}" "${folder}/host.exe")
   file(COPY_FILE "${ITEMS}" "${folder}/items.txt")
   file(COPY_FILE "${SHOP}" "${shopFolder}/data/shopping.dat")
-  execute_process(COMMAND ${WINE} "${folder}/host.exe" --draw-outfits "${PLUGIN}"
+  execute_process(COMMAND ${WINE} "${folder}/host.exe" --draw-outfits "${PLUGIN}" ${ARGN}
     OUTPUT_VARIABLE output RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "the host in ${folder} failed: ${failed}")
@@ -61,4 +68,13 @@ folder_of_length("${outer}" 350 inner)
 draw_outfits("${inner}" "${outer}" output)
 expect_only_defaults("${output}" "a program path over 260 characters")
 
-message(STATUS "242: the catalogue is read; 243 and a cut path: only the defaults")
+# A Western system's code page, whatever this machine's locale: the ANSI
+# form of the folder's name is all question marks. The simulated host reads
+# its own item list by an ANSI path, so it gets the one in the build folder.
+set(ENV{LC_ALL} C.UTF-8)
+draw_outfits("${WORKDIR}/Игра" "${WORKDIR}/Игра" output "${ITEMS}")
+if(NOT output MATCHES "${catalogue_names}")
+  message(FATAL_ERROR "a folder with a Cyrillic name gave no catalogue pick:\n${output}")
+endif()
+
+message(STATUS "242 and Cyrillic: the catalogue is read; 243 and a cut path: only the defaults")
