@@ -1,5 +1,7 @@
 # The plug-in DLL exports nothing, imports only system DLLs of Windows, adds
-# no exception handler to the process and carries its version information. Run with -DDLL=... -DOBJDUMP=...
+# no exception handler to the process, holds no code that throws or unwinds
+# (its link map names none), and carries its version information.
+# Run with -DDLL=... -DOBJDUMP=... -DMAP=...
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
@@ -35,6 +37,13 @@ endforeach()
 # are dispatched; the posix thread runtime installs one at load.
 if(headers MATCHES "AddVectoredExceptionHandler")
   message(FATAL_ERROR "the DLL installs a vectored exception handler")
+endif()
+
+# An exception thrown on a game thread would need memory and an unwinder;
+# another module's libgcc_s_dw2-1.dll would even take the DLL's unwind tables.
+file(STRINGS ${MAP} throwing REGEX "^ +0x[0-9a-f]+ +(__cxa_throw|_Unwind_RaiseException)$")
+if(throwing)
+  message(FATAL_ERROR "the DLL links code that throws:\n${throwing}")
 endif()
 
 file(STRINGS ${DLL} product ENCODING UTF-16LE REGEX "Wardrift")

@@ -13,8 +13,10 @@ using Routine = HostCall::Routine;
 
 TEST_F(PluginInHost, AfterFreeLibraryAWatchedCallAnd90TicksStillReDress) {
   load();
-  // The redirected call leads into the library: it stays until the process ends.
-  ASSERT_TRUE(FreeLibrary(plugin_));
+  // The redirected call leads into the library: it stays until the process
+  // ends, however often its loader lets it go.
+  for (int i = 0; i < 5; ++i) FreeLibrary(plugin_);
+  ASSERT_EQ(GetModuleHandleA("wardrift.asi"), plugin_);
   EXPECT_NE(readBytes(placed(game::kTickSite), 5), bytesBefore(placed(game::kTickSite), 5));
   watchedCall();
   ticks(90);

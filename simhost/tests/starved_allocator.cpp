@@ -49,16 +49,19 @@ void* starvedRealloc(void* block, std::size_t bytes) {
 
 bool starveAllocations(HMODULE module, std::size_t largestGranted) {
   void** slots[kImports];
+  bool any = false;
   for (int i = 0; i < kImports; ++i) {
     slots[i] = importSlot(module, "msvcrt.dll", kNames[i]);
-    if (slots[i] == nullptr) return false;
+    any = any || slots[i] != nullptr;
   }
+  if (!any) return false;
   void* replacements[kImports] = {reinterpret_cast<void*>(&starvedMalloc),
                                   reinterpret_cast<void*>(&starvedCalloc),
                                   reinterpret_cast<void*>(&starvedRealloc)};
   starvation = {};
   starvation.largestGranted = largestGranted;
   for (int i = 0; i < kImports; ++i) {
+    if (slots[i] == nullptr) continue;
     starvation.slots[i] = slots[i];
     starvation.originals[i] = replaceImport(slots[i], replacements[i]);
   }

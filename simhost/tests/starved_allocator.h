@@ -15,8 +15,9 @@ struct StarvedRequests {
   int refused = 0;  // of them, those answered with null
 };
 
-// Replaces the three imports of `module`; false, with nothing replaced, when
-// it does not import all three by name.
+// Replaces those of the three that `module` imports by name (the plug-in
+// allocates through realloc alone); false, with nothing replaced, when it
+// imports none of them.
 bool starveAllocations(HMODULE module, std::size_t largestGranted);
 
 // Puts the imports back as they were.

@@ -79,12 +79,13 @@ ItemLookup SubstituteHost::lookupItem(Key key) {
 }
 
 bool SubstituteHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
-  if (!codeIsTheGames) return false;
   for (std::size_t i = 0; i < size; ++i) {
     auto found = code.find(address + static_cast<HostAddress>(i));
     out[i] = found == code.end() ? 0 : found->second;
   }
-  return true;
+  // Bytes that are not the game's: a caller that used them anyway would see
+  // what the test put there.
+  return codeIsTheGames;
 }
 
 }  // namespace wardrift

@@ -79,8 +79,8 @@ class SubstituteHost : public HostGame {
 
   PathString exePath;
   std::map<HostAddress, std::uint8_t> code;  // bytes not present read as 0
-  bool codeIsTheGames = true;                // false: no code can be read
-  int fieldReadsOfNull = 0;                  // kindIndex or playerData of player 0
+  bool codeIsTheGames = true;  // false: readCode still copies the bytes but says they are not
+  int fieldReadsOfNull = 0;    // kindIndex or playerData of player 0
   int playerDataReads = 0;
   std::vector<HostCall> calls;
 
