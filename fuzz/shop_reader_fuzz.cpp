@@ -1,10 +1,13 @@
-// The shop file reader at speed: arbitrary bytes as the shop file and an
-// arbitrary item table, read from memory, every verdict the reader reports
-// checked against the item table. A broken invariant aborts.
+// The shop file reader and the re-dress at speed: arbitrary bytes as the
+// shop file and an arbitrary item table, read from memory, every verdict the
+// reader reports checked against the item table, then the outfit drawn from
+// that catalogue. A broken invariant aborts.
 #include <cstdint>
 
 #include "catalogue/load_catalogue.h"
+#include "redress_check.h"
 #include "shop_input.h"
+#include "shuffle/redress_player.h"
 #include "support/substitute_host.h"
 
 namespace wardrift::fuzz {
@@ -76,7 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ClothesCatalogue catalogue;
   SeenEntries seen(host);
   MemoryByteSource source(input.file);
-  readCatalogue(source, catalogue, host, &seen);
+  require(readCatalogue(source, catalogue, host, &seen) == CatalogueRead::kRead,
+          "memory for the catalogue");
   checkCatalogue(catalogue, seen);
+
+  // The re-dress from this catalogue, as redressPlayer makes it once read.
+  static std::mt19937 engine(1);
+  host.calls.clear();
+  dressPlayer(host, SubstituteHost::kPlayer, SubstituteHost::kClothingDesc, catalogue, engine);
+  checkRedress(host.calls, catalogue);
   return 0;
 }

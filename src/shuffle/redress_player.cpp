@@ -18,13 +18,17 @@ void redressPlayer(HostGame& host, OutfitRandom& random) noexcept {
   if (loadCatalogue(catalogue, host) == CatalogueRead::kOutOfMemory) return;
   std::mt19937* engine = random.engine();
   if (engine == nullptr) return;
+  dressPlayer(host, player, desc, catalogue, *engine);
+}
 
+void dressPlayer(HostGame& host, HostAddress player, HostAddress clothingDesc,
+                 const ClothesCatalogue& catalogue, std::mt19937& engine) noexcept {
   for (const ShuffleSlot& row : kShuffleSlots) {
     const PickList& list = catalogue[row.slot];
     auto entries = static_cast<std::uint32_t>(list.size());
-    std::uint32_t index = chooseIndex(row, entries, *engine);
+    std::uint32_t index = chooseIndex(row, entries, engine);
     ClothingPick pick = outcomeOf(row, list, index, host);
-    host.setClothingSlot(desc, pick.itemKey, pick.partKey, row.slot);
+    host.setClothingSlot(clothingDesc, pick.itemKey, pick.partKey, row.slot);
   }
   host.rebuildPlayer(player, 0);
 }
