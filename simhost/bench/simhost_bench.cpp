@@ -65,7 +65,7 @@ void printMicroseconds(const char* what, const Spread& us) {
 }
 
 struct IdleFigures {
-  double hooked, notHooked;
+  double hooked, notHooked, limit;
 };
 
 // The twin site and the hooked one in turn, so that both meet the same load
@@ -74,22 +74,24 @@ struct IdleFigures {
 IdleFigures idlePasses(const char* state) {
   std::size_t callsBefore = simState().calls.size();
   std::uint32_t hostTicksBefore = simState().hostTicks;
-  std::vector<double> twin, hooked;
+  std::vector<double> twin, limit, hooked;
   for (int run = 0; run < kRuns; ++run) {
     twin.push_back(nanosecondsPerPass(kTwinTickSite, kPassesPerRun));
+    limit.push_back(nanosecondsPerPass(kLimitTickSite, kPassesPerRun));
     hooked.push_back(nanosecondsPerPass(placed(game::kTickSite), kPassesPerRun));
   }
   std::size_t calls = simState().calls.size() - callsBefore;
   std::uint32_t hostTicks = simState().hostTicks - hostTicksBefore;
   std::printf("idle, %s:\n", state);
   printPasses("  twin site, not hooked", spreadOf(twin));
+  printPasses("  twin site and one empty call (the limit)", spreadOf(limit));
   printPasses("  tick site, hooked", spreadOf(hooked));
   std::printf(
       "  in %d passes: %zu calls of host routines besides the tick routine, which ran %u times\n",
-      2 * kRuns * kPassesPerRun, calls, hostTicks);
+      3 * kRuns * kPassesPerRun, calls, hostTicks);
   if (calls != 0) fail("an idle pass called a host routine");
-  if (hostTicks != 2u * kRuns * kPassesPerRun) fail("a pass missed the host's own tick routine");
-  return {median(hooked), median(twin)};
+  if (hostTicks != 3u * kRuns * kPassesPerRun) fail("a pass missed the host's own tick routine");
+  return {median(hooked), median(twin), median(limit)};
 }
 
 struct RedressFigures {
@@ -135,10 +137,13 @@ RedressFigures redresses(const std::string& what, std::size_t size, int perRun) 
 
 void printIdleRatio(const char* state, const IdleFigures& idle) {
   std::printf(
-      "idle tick site (%s) / the same call not hooked: %.2f (%.2f ns against %.2f ns, %+.2f ns; "
-      "target: at most a few ns more)\n",
+      "idle tick site (%s) / the same call not hooked: %.2f (%.2f ns against %.2f ns, %+.2f ns)\n",
       state, idle.hooked / idle.notHooked, idle.hooked, idle.notHooked,
       idle.hooked - idle.notHooked);
+  std::printf(
+      "idle tick site (%s) / the limit, one empty call more: %.2f (%.2f ns against %.2f ns; "
+      "goal: at most 1.15)\n",
+      state, idle.hooked / idle.limit, idle.hooked, idle.limit);
 }
 
 // `frameTarget` and `readTarget` follow the figure they judge; empty for none.
@@ -159,7 +164,7 @@ int run() {
     return 1;
   }
   layOutHost(layout);
-  layOutTwinTickSite();
+  layOutTwinTickSites();
   putShopFile(sample);
   std::printf(
       "== the plug-in in the simulated host (counter resolution %.0f ns; %d runs of %d passes)\n",

@@ -14,11 +14,16 @@ volatile std::uint32_t resultSink;
 
 }  // namespace
 
-void layOutTwinTickSite() {
+void layOutTwinTickSites() {
   // layOutHost leaves the pages it does not seal writable.
   putCall(kTwinTickSite, kHostTickRoutine);
   putBytes(kTwinTickSite + 5, {kRet});
-  sealCode(kTwinTickSite & ~0xFFFu, (kTwinTickSite & ~0xFFFu) + 0x1000);
+  putCall(kLimitTickSite, kHostTickRoutine);
+  putCall(kLimitTickSite + 5, kEmptyFunction);
+  putBytes(kLimitTickSite + 10, {kRet});
+  putBytes(kEmptyFunction, {kRet});
+  sealCode(kTwinTickSite, kTwinTickSite + 6);
+  sealCode(kLimitTickSite, kEmptyFunction + 1);
 }
 
 std::uint32_t passThrough(HostAddress site) {

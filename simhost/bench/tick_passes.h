@@ -13,7 +13,12 @@ namespace wardrift::sim {
 // the host's tick site and at the same offset in its page, that nothing
 // hooks. Call after layOutHost.
 inline constexpr HostAddress kTwinTickSite = 0x60E981;
-void layOutTwinTickSite();
+// The limit of what a hook may cost: the twin's call followed by one call of
+// an empty function (a lone return), then the return, at the same offset of
+// a third page.
+inline constexpr HostAddress kLimitTickSite = 0x61E981;
+inline constexpr HostAddress kEmptyFunction = 0x61F000;
+void layOutTwinTickSites();
 
 // One pass through `site`; the host tick routine's result.
 std::uint32_t passThrough(HostAddress site);

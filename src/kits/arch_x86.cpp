@@ -21,23 +21,27 @@ namespace {
   "jmp 1b\n"
 
 // The hooked call's entry: one pass of the tick event in machine code. It
-// adds nothing on the host's stack but its own pushes and realigns nothing:
-// on an idle pass it calls the host's routine, with ECX and EDX as the host
-// set them, and each after-handler, which tests its count first, then gives
-// the host the routine's EAX back. The before-list is run only when it has
-// handlers, keeping ECX and EDX for the routine.
+// adds nothing on the host's stack but its own pushes and realigns nothing.
+// The common pass, no before-handler and at most one after-handler (the
+// plug-in's), is straight code: the host's routine, called with ECX and EDX
+// as the host set them; the after-handler, which tests its count first; the
+// routine's EAX back to the host. The tests read only memory, so no register
+// the routine gets is touched. Any other lists take the loops below, which
+// keep ECX and EDX for the routine across the before-handlers.
 extern "C" __attribute__((naked)) void wardriftTickEntry() {
   asm("cmpl $0, %[firstBefore]\n\t"
-      "jne 3f\n"
-      "2:\n\t"
+      "jne 3f\n\t"
+      "cmpl $0, %[secondAfter]\n\t"
+      "jne 6f\n\t"
       "call *%[hostRoutine]\n\t"
+      "cmpl $0, %[firstAfter]\n\t"
+      "je 7f\n\t"
       "pushl %%eax\n\t"
-      "pushl %%esi\n\t"
-      "movl %[after], %%esi\n" WARDRIFT_RUN_HANDLERS("4f")
-      "4:\n\t"
-      "popl %%esi\n\t"
-      "popl %%eax\n\t"
+      "call *%[firstAfter]\n\t"
+      "popl %%eax\n"
+      "7:\n\t"
       "ret\n"
+      // Before-handlers: ECX and EDX kept for the host's routine.
       "3:\n\t"
       "pushl %%ecx\n\t"
       "pushl %%edx\n\t"
@@ -46,10 +50,20 @@ extern "C" __attribute__((naked)) void wardriftTickEntry() {
       "5:\n\t"
       "popl %%esi\n\t"
       "popl %%edx\n\t"
-      "popl %%ecx\n\t"
-      "jmp 2b"
+      "popl %%ecx\n"
+      // The host's routine, then every after-handler.
+      "6:\n\t"
+      "call *%[hostRoutine]\n\t"
+      "pushl %%eax\n\t"
+      "pushl %%esi\n\t"
+      "movl %[after], %%esi\n" WARDRIFT_RUN_HANDLERS("4f")
+      "4:\n\t"
+      "popl %%esi\n\t"
+      "popl %%eax\n\t"
+      "ret"
       :
-      : [firstBefore] "m"(hookedTickPass.before[0]), [hostRoutine] "m"(hookedTickPass.hostRoutine),
+      : [firstBefore] "m"(hookedTickPass.before[0]), [firstAfter] "m"(hookedTickPass.after[0]),
+        [secondAfter] "m"(hookedTickPass.after[1]), [hostRoutine] "m"(hookedTickPass.hostRoutine),
         [before] "i"(&hookedTickPass.before[0]), [after] "i"(&hookedTickPass.after[0]));
 }
 
