@@ -38,6 +38,14 @@ TEST(Report, SaysWhenTheClothesSectionHasNoEndLine) {
               HasSubstr("clothes section: begins at line 2, no end line: read to the end"));
 }
 
+TEST(Report, NamesThePieceOfALongLineThatEndsTheClothesSection) {
+  // The line's second piece begins with "end": the section ends there, not
+  // at a line whose text begins with an entry.
+  ReadShop shop("section prices\nsection Clothes\ncoat x c 0 " + std::string(500, 'z') + " end\n");
+  EXPECT_THAT(shop.report(),
+              HasSubstr("clothes section: begins at line 2, ends at line 3, piece 2\n"));
+}
+
 TEST(Report, SaysEveryItemCountsAsFlaggedWithoutATable) {
   ReadShop shop("");
   EXPECT_THAT(shop.report(), HasSubstr("item table: none given, every item counts as flagged"));

@@ -17,13 +17,17 @@ std::string entriesText(std::uint64_t count) {
   return number(count) + (count == 1 ? " entry" : " entries");
 }
 
-std::string sectionText(const ReadingLog& log) {
-  if (!log.clothesBegin) {
+std::string sectionText(const ShopReading& shop) {
+  const ReadingLog& log = shop.log;
+  if (!log.clothesBeginPiece) {
     return "clothes section: not found (no \"section Clothes\" line after a \"section prices\" "
            "line)\n";
   }
-  std::string text = "clothes section: begins at line " + number(*log.clothesBegin);
-  if (log.clothesEnd) return text + ", ends at line " + number(*log.clothesEnd) + "\n";
+  // Places as the notes name them: a long line's piece, not its line alone.
+  std::string text = "clothes section: begins at " + shop.text.placeOf(*log.clothesBeginPiece);
+  if (log.clothesEndPiece) {
+    return text + ", ends at " + shop.text.placeOf(*log.clothesEndPiece) + "\n";
+  }
   return text + ", no end line: read to the end of the file\n";
 }
 
@@ -100,7 +104,7 @@ std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
 }  // namespace
 
 std::string formatReport(const ShopReading& shop, OfflineHost& host) {
-  return sectionText(shop.log) + tableText(shop.table) + "\n" + notesText(shop) + "\n" +
+  return sectionText(shop) + tableText(shop.table) + "\n" + notesText(shop) + "\n" +
          takenText(shop) + notTakenText(shop) + "\n" + chancesText(shop.catalogue, host);
 }
 

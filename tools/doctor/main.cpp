@@ -9,8 +9,6 @@
 #include "tools/doctor/doctor.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include "tools/common/utf8_file.h"
@@ -35,9 +33,9 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(wardrift::utf8FromPath(argv[i]));
 
-  // Raw bytes and LF line ends, exactly as the native tool writes them; a
-  // console of ours shows them as the UTF-8 they are.
-  _setmode(_fileno(stdout), _O_BINARY);
+  // Standard output stays in text mode: CR LF line ends, as Windows editors
+  // and the catalogue tool's text have them. A console of ours shows the
+  // bytes as the UTF-8 they are.
   DWORD mode = 0;
   bool outputIsConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
   UINT codePage = GetConsoleOutputCP();

@@ -47,11 +47,17 @@ std::string headline(const DoctorFindings& findings, Verdict verdict, int proble
                  "ready: Wardrift will dress the player in a random outfit 90 frames "
                  "after each moment it waits for") +
              (problems == 0 ? "" : " (but see the warnings below)");
-    case Verdict::kNotInstalled:
-      return std::string("not installed: the game will not load Wardrift: ") +
-             (!plugin && !loader ? "wardrift.asi is missing and there is no plug-in loader"
-              : !plugin          ? "wardrift.asi is missing"
-                                 : "there is no plug-in loader beside the game");
+    case Verdict::kNotInstalled: {
+      // A copy that is there but cannot be loaded is not "missing": the
+      // checklist says what is wrong with it.
+      std::string noPlugin = findings.install.pluginCopies.empty()
+                                 ? "wardrift.asi is missing"
+                                 : "there is no wardrift.asi the game can load";
+      return "not installed: the game will not load Wardrift: " +
+             (!plugin && !loader ? noPlugin + " and there is no plug-in loader"
+              : !plugin          ? noPlugin
+                                 : std::string("there is no plug-in loader beside the game"));
+    }
     case Verdict::kNoTick:
       return std::string("will not work: ") +
              (tickEventSupported(image.build)
@@ -200,10 +206,12 @@ void pluginChecks(const DoctorFindings& findings, Checklist& list) {
         "one with the game's executable)");
   }
   int loading = 0;
+  bool loadingBesideTheGame = false;
   for (const LibraryFile& copy : copies) {
     std::string place = placeOf(copy.path, findings.executable);
     if (loads(copy)) {
       ++loading;
+      loadingBesideTheGame |= place.find_first_of("\\/") == std::string::npos;
       list.good(place +
                 (copy.version.empty() ? ", without a version" : " version " + copy.version));
     } else {
@@ -212,7 +220,8 @@ void pluginChecks(const DoctorFindings& findings, Checklist& list) {
   }
   if (loading > 1) {
     list.bad(std::to_string(loading) + " copies of wardrift.asi: only one of them acts",
-             "keep the one in the game's folder and delete the others");
+             loadingBesideTheGame ? "keep the one in the game's folder and delete the others"
+                                  : "keep one of them and delete the others");
   }
 }
 

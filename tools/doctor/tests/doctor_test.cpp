@@ -551,6 +551,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameCopy& game) { game.writeExecutable(readyExecutable().bytes()); },
                      "not installed: the game will not load Wardrift: wardrift.asi is missing "
                      "and there is no plug-in loader"},
+        HeadlineCase{"PluginNotLoadable",
+                     [](GameCopy& game) {
+                       installEverything(game, readyExecutable());
+                       game.write("wardrift.asi", "not a program\n");
+                     },
+                     "not installed: the game will not load Wardrift: there is no wardrift.asi "
+                     "the game can load"},
         HeadlineCase{"NoLoader", installPluginOnly,
                      "not installed: the game will not load Wardrift: there is no plug-in loader "
                      "beside the game"},
@@ -572,6 +579,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "not the game: this looks like another program, perhaps the game's "
                      "launcher"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
+  GameCopy game;
+  installGameAndLoader(game);
+  game.write("scripts/wardrift.asi", libraryFile());
+  game.write("plugins/wardrift.asi", libraryFile());
+  DoctorRun run = game.run();
+  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of wardrift.asi: only one of them acts\n"
+                                 "       what to do: keep one of them and delete the others\n"));
+}
 
 struct BadInputCase {
   const char* name;

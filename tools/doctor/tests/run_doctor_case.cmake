@@ -1,6 +1,8 @@
 # Runs the wardrift-doctor program once, natively or under wine, and checks
 # its exit status and its standard output and error against regexes.
 #   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= [-DOUT=] [-DERR=] [-DOUTPUT_FILE=]
+#   [-DCRLF_FILE=]: stdout goes to that file, and every line of it must end
+#   with CR LF.
 #   [-DPLUGIN=]: then a game folder is made first, with the doctor itself as a
 #   program that is not the game and PLUGIN as wardrift.asi, and GAME in ARGS
 #   stands for that program.
@@ -15,9 +17,21 @@ endif()
 set(output OUTPUT_VARIABLE out)
 if(OUTPUT_FILE)
   set(output OUTPUT_FILE ${OUTPUT_FILE})
+elseif(CRLF_FILE)
+  set(output OUTPUT_FILE ${CRLF_FILE})
 endif()
 execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGS} ${output} ERROR_VARIABLE err
                 RESULT_VARIABLE status)
+if(CRLF_FILE)
+  file(READ ${CRLF_FILE} out)
+  # The line ends are checked on the bytes: no LF may stand without its CR.
+  file(READ ${CRLF_FILE} hex HEX)
+  string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+  string(REPLACE " 0d 0a" "" without_cr_lf "${bytes}")
+  if(NOT bytes MATCHES " 0a" OR without_cr_lf MATCHES " 0a")
+    message(FATAL_ERROR "not every line of stdout ends with CR LF: ${hex}")
+  endif()
+endif()
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
 endif()
