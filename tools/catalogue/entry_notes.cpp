@@ -56,11 +56,12 @@ class EntryNotes {
     if (!first) return;
     std::string item = "item " + quoted(entry.item);
     if (entry.why == EntryRejection::kItemNotInTable) {
+      std::size_t searched = table.searched();
       note(entry.piece, item + " stands at position " + std::to_string(*first) +
-                            " of the item table, beyond the " + std::to_string(table.searched()) +
-                            " positions the game searches (itemCount " +
-                            std::to_string(table.itemCount) + ", at most " +
-                            std::to_string(host::kItemTableSize) + ")");
+                            " of the item table, beyond the " + std::to_string(searched) +
+                            (searched == 1 ? " position" : " positions") +
+                            " the game searches (itemCount " + std::to_string(table.itemCount) +
+                            ", at most " + std::to_string(host::kItemTableSize) + ")");
     } else if (auto flagged = flaggedAfter(table, entry.item, *first)) {
       note(entry.piece, item + " is flagged at position " + std::to_string(*flagged) +
                             " of the item table, but the game looks only at its first position, " +

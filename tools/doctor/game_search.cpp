@@ -30,15 +30,19 @@ struct Candidates {
   std::vector<std::string> otherExes;  // names only
 };
 
-void collect(const std::string& folder, Candidates& candidates) {
+// The executables in `folder` but `skipped` (the doctor's own, when it looks
+// beside itself).
+void collect(const std::string& folder, Candidates& candidates, const std::string& skipped = {}) {
   std::error_code error;
   std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
   std::vector<std::string> exes;
   for (; !error && entry != end; entry.increment(error)) {
     std::string extension = utf8FromPath(entry->path().extension());
     std::error_code kindError;
-    if (equalsIgnoringAsciiCase(extension.c_str(), ".exe") && entry->is_regular_file(kindError)) {
-      exes.push_back(utf8FromPath(entry->path()));
+    std::string path = utf8FromPath(entry->path());
+    if (equalsIgnoringAsciiCase(extension.c_str(), ".exe") && entry->is_regular_file(kindError) &&
+        path != skipped) {
+      exes.push_back(path);
     }
   }
   std::sort(exes.begin(), exes.end());
@@ -75,8 +79,9 @@ GameSearch searched(const Candidates& candidates, const std::string& where) {
 GameSearch findGame(const std::optional<std::string>& game, const std::string& program) {
   Candidates candidates;
   if (!game) {
-    std::filesystem::path own = pathFromUtf8(fullPathOf(program)).parent_path();
-    collect(utf8FromPath(own), candidates);
+    std::string self = fullPathOf(program);
+    std::filesystem::path own = pathFromUtf8(self).parent_path();
+    collect(utf8FromPath(own), candidates, self);
     if (own.has_relative_path()) collect(utf8FromPath(own.parent_path()), candidates);
     return searched(candidates, "beside wardrift-doctor or in the folder above");
   }

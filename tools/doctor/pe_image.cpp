@@ -138,7 +138,9 @@ PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
   std::uint16_t machine = file.u16(fileHeader + file_header::kMachine);
   if (machine != file_header::kMachineI386) {
     return failure(PeFailure::kNot32Bit,
-                   "not a 32-bit x86 image: machine 0x%llX, the game's is 0x14C", machine);
+                   "a program for another processor, or a 64-bit one (machine 0x%llX): "
+                   "the game is a 32-bit x86 program (0x14C)",
+                   machine);
   }
 
   std::uint16_t optionalSize = file.u16(fileHeader + file_header::kSizeOfOptionalHeader);

@@ -127,6 +127,7 @@ TEST(GameSearch, WithoutArgumentsLooksBesideTheDoctorThenInTheFolderAbove) {
 TEST(GameSearch, SaysSoWhenItFindsNoGameOrSeveral) {
   GameCopy game;
   game.write("launcher.exe", std::vector<std::uint8_t>{'M', 'Z'});
+  game.write("wardrift-doctor.exe", std::vector<std::uint8_t>{'M', 'Z'});  // not named: itself
   DoctorRun none = game.runWith({});
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.out, "");
