@@ -1,6 +1,8 @@
 #include "tools/doctor/examine_catalogue.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "catalogue/load_catalogue.h"
 #include "tools/common/offline_host.h"
@@ -33,6 +35,10 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   findings.path = place.path;
   findings.pathProblem = place.problem;
   if (place.problem != ShopPathProblem::kNone) return findings;
+  // Only a file opens for the plug-in on Windows; a folder of that name is no
+  // shop file here either (a POSIX system would open it, then fail to read).
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(pathFromUtf8(place.openName), error)) return findings;
   OfflineHost host;  // no item table: every item counts as flagged
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);

@@ -459,6 +459,17 @@ TEST_P(ShopFile, IsReadByThePluginsReaderWithoutChangingAReadyVerdict) {
   }
 }
 
+TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  std::filesystem::path shop = pathFromUtf8(game.folder()) / "data" / "shopping.dat";
+  std::filesystem::remove(shop);
+  std::filesystem::create_directories(shop);
+  DoctorRun run = game.run({"--json"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.out, HasSubstr("\"found\": false"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopFile,
     testing::Values(
