@@ -1,18 +1,18 @@
-// One idle pass through the tick event, natively: its empty before list, the
-// host's routine, then onTick in its after list as the plug-in adds it. Set
-// against the host's routine called alone the way the event calls it, it
-// shows what the event and an idle onTick add to each pass, without the x86
-// entry that the benchmark in the simulated host also counts.
+// One idle pass of the tick event, natively, in its C++ form: its empty
+// before list, the host's routine, then onTick in its after list as the
+// plug-in adds it. Set against the host's routine called alone the way the
+// pass calls it, it shows what the pass and an idle onTick add, without the
+// x86 entry that the benchmark in the simulated host measures.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "kits/tick_event.h"
 #include "plugin/redress_countdown.h"
 #include "plugin/redress_trigger.h"
 #include "support/fixed_seed.h"
 #include "support/substitute_host.h"
+#include "support/tick_pass_runner.h"
 
 namespace wardrift {
 namespace {
@@ -23,26 +23,11 @@ std::uint32_t hostTicks = 0;
   return ++hostTicks;
 }
 
-// Its routine is called through a pointer, as the Windows kit calls the
-// host's. It reads no build signature, so the event installs no hook and is
-// run directly.
-class DirectProcess final : public HostProcess {
- public:
-  HostAddress loadAddressDifference() override { return 0; }
-  bool read(HostAddress, void* out, std::size_t size) override {
-    std::memset(out, 0, size);
-    return true;
-  }
-  void write(HostAddress, const void*, std::size_t) override {}
-  bool replaceWord(HostAddress, std::uint32_t) override { return false; }
-  std::uint32_t callRoutine(HostAddress) override { return routine(); }
+// The host's routine called through a pointer, as the x86 entry calls it.
+std::uint32_t (*volatile routine)() = hostTickRoutine;
 
-  std::uint32_t (*volatile routine)() = hostTickRoutine;
-};
-
-[[gnu::noinline]] HostProcess& directProcess() {
-  static DirectProcess process;
-  return process;
+std::uint32_t callRoutine(HostAddress) {
+  return routine();
 }
 
 SubstituteHost& idleHost() {
@@ -62,19 +47,17 @@ void countingTick() noexcept {
 }
 
 void hostRoutineAlone(benchmark::State& state) {
-  HostProcess& process = directProcess();
-  for (auto _ : state) benchmark::DoNotOptimize(process.callRoutine(0));
+  for (auto _ : state) benchmark::DoNotOptimize(callRoutine(0));
 }
 
 void idleTickEvent(benchmark::State& state) {
   TickPass pass;
-  TickEvent event(directProcess(), pass, [] { return HostAddress{0}; });
-  event.addAfter(&onTick<&countingTick>);
+  pass.after[0] = &onTick<&countingTick>;  // as the plug-in's start-up adds it
   const std::int32_t before = RedressCountdown;
   RedressCountdown = -1;
   idleHost().calls.clear();
   const std::uint32_t ticksBefore = hostTicks;
-  for (auto _ : state) benchmark::DoNotOptimize(event.run());
+  for (auto _ : state) benchmark::DoNotOptimize(runTickPass(pass, callRoutine));
   RedressCountdown = before;
   state.counters["host_calls"] = static_cast<double>(idleHost().calls.size());
   if (!idleHost().calls.empty()) state.SkipWithError("an idle pass called a host routine");

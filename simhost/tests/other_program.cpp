@@ -167,6 +167,12 @@ int main(int argc, char** argv) {
   check(runOn(), "the program runs on: memory, a file, time");
   check(threadIds() == threadsBefore, "no thread started while it runs on");
   check(bytesOf(image.begin, image.size) == imageBefore, "the image is still unchanged");
+
+  // Nothing of the plug-in stays behind: it did not pin itself, so its
+  // loader can let it go, and it left no claim on the process.
+  check(FreeLibrary(loaded) != 0 && GetModuleHandleA("wardrift.asi") == nullptr,
+        "FreeLibrary unloads the plug-in");
+  check(modules() == modulesBefore, "the modules are as before the load");
   std::printf("%s at %p: %d failed checks\n", watchedCall ? "with a watched call" : "plain",
               static_cast<const void*>(image.begin), check.failed);
   return check.failed == 0 ? 0 : 1;

@@ -1,5 +1,7 @@
 // Every fixed address, offset and value of the host executable that Wardrift
-// uses. Nothing else in the project spells out a host address.
+// uses. Nothing else in the plug-in spells out a host address; the simulated
+// host keeps a map of its own on purpose (simhost/game_map.h), which a test
+// compares with this one.
 #pragma once
 
 #include <cstdint>

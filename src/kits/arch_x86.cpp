@@ -1,5 +1,4 @@
-// The x86 side of the tick hook: the entry that the hooked call reaches, and
-// calls of host routines.
+// The x86 side of the tick hook: the entry that the hooked call reaches.
 #include "kits/windows_kits.h"
 
 namespace wardrift {
@@ -73,10 +72,6 @@ extern "C" __attribute__((naked)) void wardriftTickEntry() {
 
 HostAddress tickEntryAddress() {
   return reinterpret_cast<HostAddress>(&wardriftTickEntry);
-}
-
-std::uint32_t callRoutineAt(HostAddress address) {
-  return reinterpret_cast<std::uint32_t (*)()>(address)();
 }
 
 }  // namespace wardrift

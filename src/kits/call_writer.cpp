@@ -4,20 +4,20 @@
 
 namespace wardrift {
 
-void writeCall(HostProcess& process, HostAddress at, HostAddress destination) {
-  writeCallAt(process, at + process.loadAddressDifference(), destination);
+bool writeCall(HostProcess& process, HostAddress at, HostAddress destination) {
+  return writeCallAt(process, at + process.loadAddressDifference(), destination);
 }
 
-void writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destination) {
+bool writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destination) {
   RelativeCall call = relativeCallTo(adjusted, destination);
   RelativeCall standing{};
   // Not the game's memory: nothing is written.
-  if (!process.read(adjusted, &standing, sizeof standing)) return;
+  if (!process.read(adjusted, &standing, sizeof standing)) return false;
   if (standing.opcode == kCallOpcode && process.replaceWord(adjusted + 1, call.displacement)) {
-    return;
+    return true;
   }
-  process.write(adjusted, &call.opcode, sizeof call.opcode);
-  process.write(adjusted + 1, &call.displacement, sizeof call.displacement);
+  return process.write(adjusted, &call.opcode, sizeof call.opcode) &&
+         process.write(adjusted + 1, &call.displacement, sizeof call.displacement);
 }
 
 }  // namespace wardrift

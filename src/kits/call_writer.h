@@ -7,13 +7,14 @@ namespace wardrift {
 
 // Makes the host instruction at host address `at` (adjusted by the load
 // address difference) a call of `destination`. Nothing is kept; it is not
-// undone.
-void writeCall(HostProcess& process, HostAddress at, HostAddress destination);
+// undone. False when nothing was written.
+bool writeCall(HostProcess& process, HostAddress at, HostAddress destination);
 
 // The same at an address already adjusted. Over a call that is there, only
 // its displacement changes, in one atomic step where the bytes allow it;
 // otherwise the byte E8, then the displacement, each written on its own.
-// Nothing is written where the 5 bytes are not the game's memory.
-void writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destination);
+// Nothing is written where the 5 bytes are not the game's memory. False when
+// nothing was written.
+bool writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destination);
 
 }  // namespace wardrift

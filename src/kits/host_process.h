@@ -1,5 +1,5 @@
-// The host process as the kits see it: where the host executable lies, its
-// code bytes, and calls into its routines. The Windows kit binds it to the
+// The host process as the kits see it: where the host executable lies and
+// its code bytes. The Windows kit binds it to the
 // real process; tests bind it to a substitute host's memory.
 #pragma once
 
@@ -23,9 +23,9 @@ class HostProcess {
 
   // Writes `size` bytes at `address` (already adjusted): makes them writable
   // and executable, writes, puts back the protection they had and flushes the
-  // instruction cache for them. Nothing is written when they cannot be made
-  // writable.
-  virtual void write(HostAddress address, const void* bytes, std::size_t size) = 0;
+  // instruction cache for them. False, and nothing written, when they cannot
+  // all be made writable.
+  virtual bool write(HostAddress address, const void* bytes, std::size_t size) = 0;
 
   // Replaces the 4 bytes at `address` (already adjusted) in one atomic step,
   // with the same protection change as write(): an aligned 4-byte store, or a
@@ -34,9 +34,6 @@ class HostProcess {
   // nothing written, when the 4 bytes cross an 8-byte boundary or cannot be
   // made writable.
   virtual bool replaceWord(HostAddress address, std::uint32_t value) = 0;
-
-  // Calls the routine at `address`: no arguments, 32-bit result.
-  virtual std::uint32_t callRoutine(HostAddress address) = 0;
 
  protected:
   ~HostProcess() = default;

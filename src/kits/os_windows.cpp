@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "host/game_image.h"
 #include "host/host_addresses.h"
@@ -56,22 +57,24 @@ class WindowsProcess final : public HostProcess {
     return true;
   }
 
-  void write(HostAddress address, const void* bytes, std::size_t size) override {
-    // Page by page: VirtualProtect tells the old protection of the first
-    // page only, and each page gets back its own.
-    const auto* from = static_cast<const std::uint8_t*>(bytes);
-    while (size > 0) {
-      std::size_t chunk = std::min<std::size_t>(size, kPageSize - address % kPageSize);
-      {
-        ScopedProtection writable(pointerTo(address), chunk, PAGE_EXECUTE_READWRITE);
-        if (!writable.changed()) return;
-        std::memcpy(pointerTo(address), from, chunk);
-      }
-      FlushInstructionCache(GetCurrentProcess(), pointerTo(address), chunk);
-      address += static_cast<HostAddress>(chunk);
-      from += chunk;
-      size -= chunk;
+  // The kits write a few bytes of one instruction: at most two pages. Each
+  // page gets its own protection change, since VirtualProtect tells the old
+  // protection of the first page only, and both are writable before a byte
+  // is written, so a write is whole or not made at all.
+  bool write(HostAddress address, const void* bytes, std::size_t size) override {
+    std::size_t first = std::min<std::size_t>(size, kPageSize - address % kPageSize);
+    if (size - first > kPageSize) return false;
+    ScopedProtection firstPage(pointerTo(address), first, PAGE_EXECUTE_READWRITE);
+    if (!firstPage.changed()) return false;
+    HostAddress rest = address + static_cast<HostAddress>(first);
+    std::optional<ScopedProtection> secondPage;
+    if (size > first) {
+      secondPage.emplace(pointerTo(rest), size - first, PAGE_EXECUTE_READWRITE);
+      if (!secondPage->changed()) return false;
     }
+    std::memcpy(pointerTo(address), bytes, size);
+    FlushInstructionCache(GetCurrentProcess(), pointerTo(address), size);
+    return true;
   }
 
   bool replaceWord(HostAddress address, std::uint32_t value) override {
@@ -100,8 +103,6 @@ class WindowsProcess final : public HostProcess {
     FlushInstructionCache(GetCurrentProcess(), word, sizeof *word);
     return true;
   }
-
-  std::uint32_t callRoutine(HostAddress address) override { return callRoutineAt(address); }
 };
 
 // Constant-initialised: nothing to construct while the library loads, and

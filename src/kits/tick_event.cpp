@@ -52,20 +52,9 @@ void TickEvent::installOnce() noexcept {
   if (!place) return;
   // The routine is in place before the site leads to the entry that calls it.
   pass_.hostRoutine = place->hostRoutine;
-  writeCallAt(process_, place->site, entry_());
+  if (!writeCallAt(process_, place->site, entry_())) return;
   site_ = place->site;
   installed_ = true;
-}
-
-std::uint32_t TickEvent::run() noexcept {
-  for (TickHandler const* handler = pass_.before.data(); *handler != nullptr; ++handler) {
-    (*handler)();
-  }
-  std::uint32_t result = process_.callRoutine(pass_.hostRoutine);
-  for (TickHandler const* handler = pass_.after.data(); *handler != nullptr; ++handler) {
-    (*handler)();
-  }
-  return result;
 }
 
 void TickEvent::restore() noexcept {

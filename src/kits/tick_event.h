@@ -20,7 +20,9 @@ using TickHandler = void (*)() noexcept;
 inline constexpr std::size_t kTickHandlersPerList = 4;
 
 // What one pass of the host through the hooked site runs, as plain data: the
-// x86 entry reads it as it stands. Each list ends at its first null.
+// x86 entry (arch_x86.cpp) reads it as it stands and runs the before-handlers
+// in order, the host's routine, then the after-handlers in order, and gives
+// the host the routine's result. Each list ends at its first null.
 struct TickPass {
   HostAddress hostRoutine = 0;  // what the host's call reached before the hook
   std::array<TickHandler, kTickHandlersPerList + 1> before{};
@@ -28,8 +30,8 @@ struct TickPass {
 };
 
 // Where the hook goes: the adjusted tick site and the routine its call
-// reaches. None on a host build other than 1001 and 1002, and none when the
-// site holds no 5-byte relative call.
+// reaches. None on a host build other than 1001 and 1002, when the site
+// holds no 5-byte relative call, and when either is not the game's memory.
 struct TickHookPlace {
   HostAddress site;
   HostAddress hostRoutine;
@@ -52,11 +54,6 @@ class TickEvent {
   // event's first registration installs the hook (see tickHookPlace).
   bool addBefore(TickHandler handler) noexcept;
   bool addAfter(TickHandler handler) noexcept;
-
-  // One pass of the host: before-handlers in order, the host's routine,
-  // after-handlers in order; the routine's result. The x86 entry makes the
-  // same pass in machine code.
-  std::uint32_t run() noexcept;
 
   bool installed() const { return installed_; }
 

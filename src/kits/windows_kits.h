@@ -20,7 +20,4 @@ TickEvent& tickEvent();
 extern TickPass hookedTickPass;
 HostAddress tickEntryAddress();
 
-// Calls a host routine of no arguments with a 32-bit result (arch_x86.cpp).
-std::uint32_t callRoutineAt(HostAddress address);
-
 }  // namespace wardrift

@@ -1,6 +1,7 @@
 // onWatchedRoutine: what the redirected host call reaches. It calls
-// WatchedRoutine with ECX and the stack as the host left them, then arms the
-// countdown, and returns with every register as WatchedRoutine left it.
+// WatchedRoutine with ECX as the host left it (the stack one return address
+// deeper: WatchedRoutine takes no stack arguments), then arms the countdown,
+// and returns with every register as WatchedRoutine left it.
 #include <cstdint>
 
 #include "host/host_addresses.h"

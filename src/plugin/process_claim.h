@@ -6,9 +6,15 @@
 
 namespace wardrift {
 
-// True for the first copy of Wardrift that claims this process; that copy
-// is then pinned: FreeLibrary no longer unloads it. False for any later copy,
-// and whenever the claim or the pin cannot be made: such a copy does nothing.
-bool claimProcess() noexcept;
+// The process's claim for this copy of Wardrift, a named object of this
+// process's own; null when another copy holds it, or it cannot be made.
+void* takeProcessClaim() noexcept;
+
+// Gives the claim back, for a copy that found nothing to do.
+void dropProcessClaim(void* claim) noexcept;
+
+// Makes this library stay until the process ends: FreeLibrary no longer
+// unloads it. False when that cannot be done.
+bool pinThisLibrary() noexcept;
 
 }  // namespace wardrift

@@ -5,39 +5,47 @@
 namespace wardrift {
 namespace {
 
+constexpr wchar_t kClaimPrefix[] = L"Local\\Wardrift.active.";
+constexpr int kProcessIdDigits = 8;  // 32 bits in hex
+using ClaimName = wchar_t[sizeof kClaimPrefix / sizeof kClaimPrefix[0] + kProcessIdDigits];
+
 // "Local\Wardrift.active.<process id in hex>": a name of this session that
 // only this process gives itself.
-void claimName(wchar_t (&name)[48]) {
-  const wchar_t prefix[] = L"Local\\Wardrift.active.";
+void claimName(ClaimName& name) {
   std::size_t length = 0;
-  for (const wchar_t* c = prefix; *c != 0; ++c) name[length++] = *c;
+  for (const wchar_t* c = kClaimPrefix; *c != 0; ++c) name[length++] = *c;
   DWORD id = GetCurrentProcessId();
-  for (int shift = 28; shift >= 0; shift -= 4)
-    name[length++] = L"0123456789abcdef"[(id >> shift) & 15];
+  for (int digit = kProcessIdDigits - 1; digit >= 0; --digit) {
+    name[length++] = L"0123456789abcdef"[(id >> (4 * digit)) & 15];
+  }
   name[length] = 0;
 }
 
 }  // namespace
 
-bool claimProcess() noexcept {
-  wchar_t name[48];
+// Kernel objects only: nothing here loads a library or waits under the
+// loader lock.
+void* takeProcessClaim() noexcept {
+  ClaimName name;
   claimName(name);
-  // Kernel objects only: nothing here loads a library or waits under the
-  // loader lock.
   HANDLE claim = CreateMutexW(nullptr, FALSE, name);
-  if (claim == nullptr) return false;
+  if (claim == nullptr) return nullptr;
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(claim);
-    return false;
-  }
-  HMODULE self = nullptr;
-  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                          reinterpret_cast<LPCWSTR>(&claimProcess), &self)) {
-    CloseHandle(claim);
-    return false;
+    return nullptr;
   }
   // The handle stays open as long as the process: it is the claim.
-  return true;
+  return claim;
+}
+
+void dropProcessClaim(void* claim) noexcept {
+  CloseHandle(claim);
+}
+
+bool pinThisLibrary() noexcept {
+  HMODULE self = nullptr;
+  return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                            reinterpret_cast<LPCWSTR>(&pinThisLibrary), &self) != 0;
 }
 
 }  // namespace wardrift

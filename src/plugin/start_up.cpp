@@ -11,4 +11,8 @@ void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
   tickEvent.addAfter(onTick);
 }
 
+bool startUpWouldWrite(HostGame& host, HostProcess& process) noexcept {
+  return findWatchedCall(host).has_value() || tickHookPlace(process).has_value();
+}
+
 }  // namespace wardrift

@@ -14,4 +14,9 @@ namespace wardrift {
 void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
              HostAddress onWatchedRoutine, TickHandler onTick) noexcept;
 
+// Whether startUp would write into the host's code at all: a watched call in
+// the scan region, or a place for the tick hook. Neither in a program that
+// is not the game, which then must be left exactly as it was.
+bool startUpWouldWrite(HostGame& host, HostProcess& process) noexcept;
+
 }  // namespace wardrift

@@ -49,7 +49,7 @@ class TickEventTest : public testing::Test {
       tickLog += "host ";
       return 0x1234 + ++hostTicks;
     };
-    process.routines[kEntry] = [this] { return event.run(); };
+    process.routines[kEntry] = [this] { return process.runPass(pass); };
   }
 
   void setSignature(std::uint32_t signature) {

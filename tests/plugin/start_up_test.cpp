@@ -53,7 +53,7 @@ class StartUp : public testing::Test {
       RedressCountdown = kRedressTicks;
       return result;
     };
-    process.routines[kTickEntry] = [this] { return event.run(); };
+    process.routines[kTickEntry] = [this] { return process.runPass(pass); };
   }
   void TearDown() override {
     RedressCountdown = -1;

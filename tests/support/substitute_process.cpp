@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kits/x86_code.h"
+#include "support/tick_pass_runner.h"
 
 namespace wardrift {
 
@@ -11,11 +12,12 @@ bool SubstituteProcess::read(HostAddress address, void* out, std::size_t size) {
   return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
 }
 
-void SubstituteProcess::write(HostAddress address, const void* bytes, std::size_t size) {
+bool SubstituteProcess::write(HostAddress address, const void* bytes, std::size_t size) {
   const auto* first = static_cast<const std::uint8_t*>(bytes);
   std::vector<std::uint8_t> written(first, first + size);
   host_.putCode(address, written);
   writes.push_back({address, std::move(written)});
+  return true;
 }
 
 bool SubstituteProcess::replaceWord(HostAddress address, std::uint32_t value) {
@@ -34,6 +36,10 @@ std::uint32_t SubstituteProcess::callRoutine(HostAddress address) {
     return 0;
   }
   return found->second();
+}
+
+std::uint32_t SubstituteProcess::runPass(const TickPass& pass) {
+  return runTickPass(pass, [this](HostAddress routine) { return callRoutine(routine); });
 }
 
 std::optional<std::uint32_t> SubstituteProcess::runCallAt(HostAddress site) {

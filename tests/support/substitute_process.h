@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kits/host_process.h"
+#include "kits/tick_event.h"
 #include "support/substitute_host.h"
 
 namespace wardrift {
@@ -30,10 +31,14 @@ class SubstituteProcess final : public HostProcess {
 
   HostAddress loadAddressDifference() override { return difference; }
   bool read(HostAddress address, void* out, std::size_t size) override;
-  void write(HostAddress address, const void* bytes, std::size_t size) override;
+  bool write(HostAddress address, const void* bytes, std::size_t size) override;
   // As the Windows kit: aligned to 4, or inside an aligned 8 bytes.
   bool replaceWord(HostAddress address, std::uint32_t value) override;
-  std::uint32_t callRoutine(HostAddress address) override;
+  // Calls the routine at `address`: no arguments, 32-bit result.
+  std::uint32_t callRoutine(HostAddress address);
+
+  // One pass of the tick event over `pass`, as the x86 entry makes it.
+  std::uint32_t runPass(const TickPass& pass);
 
   // The host executing the instruction at `site`: when it is a 5-byte
   // relative call, the routine it reaches runs and its result comes back.

@@ -18,9 +18,8 @@ class ImageProcess final : public HostProcess {
   bool read(HostAddress address, void* out, std::size_t size) override {
     return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
   }
-  void write(HostAddress, const void*, std::size_t) override {}
+  bool write(HostAddress, const void*, std::size_t) override { return false; }
   bool replaceWord(HostAddress, std::uint32_t) override { return false; }
-  std::uint32_t callRoutine(HostAddress) override { return 0; }
 
  private:
   HostGame& host_;
