@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
-#include "game_folder.h"
+#include "open_descriptors.h"
 #include "redress_check.h"
 #include "shop_input.h"
 #include "shuffle/redress_player.h"
 #include "support/fixed_seed.h"
+#include "support/game_folder.h"
 #include "support/substitute_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryByteSource source(input.file);
   readCatalogue(source, fromMemory, host);
 
-  folder.writeShopFile(input.file);
+  folder.write(input.text());
   int freeDescriptor = lowestFreeDescriptor();
   ClothesCatalogue fromFile;
   loadCatalogue(fromFile, host);

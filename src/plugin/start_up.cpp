@@ -5,14 +5,14 @@
 
 namespace wardrift {
 
-void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
-             HostAddress onWatchedRoutine, TickHandler onTick) noexcept {
-  if (auto call = findWatchedCall(host)) writeCall(process, *call, onWatchedRoutine);
+bool startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
+             HostAddress onWatchedRoutine, TickHandler onTick, bool (*mayWrite)()) noexcept {
+  std::optional<HostAddress> call = findWatchedCall(host);
+  if (!call && !tickHookPlace(process)) return false;
+  if (!mayWrite()) return false;
+  if (call) writeCall(process, *call, onWatchedRoutine);
   tickEvent.addAfter(onTick);
-}
-
-bool startUpWouldWrite(HostGame& host, HostProcess& process) noexcept {
-  return findWatchedCall(host).has_value() || tickHookPlace(process).has_value();
+  return true;
 }
 
 }  // namespace wardrift

@@ -11,12 +11,11 @@ namespace wardrift {
 // 1. Scans for the watched call and, on a match, makes it call
 //    `onWatchedRoutine`. 2. Adds `onTick` at the end of the tick event's
 //    after list, whether or not step 1 found its call.
-void startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
-             HostAddress onWatchedRoutine, TickHandler onTick) noexcept;
-
-// Whether startUp would write into the host's code at all: a watched call in
-// the scan region, or a place for the tick hook. Neither in a program that
-// is not the game, which then must be left exactly as it was.
-bool startUpWouldWrite(HostGame& host, HostProcess& process) noexcept;
+// Before the first write it asks `mayWrite` (the plug-in pins itself there).
+// With nothing to write at all, neither a watched call nor a place for the
+// tick hook (a program that is not the game), or when `mayWrite` says no, it
+// writes and registers nothing and answers false.
+bool startUp(HostGame& host, HostProcess& process, TickEvent& tickEvent,
+             HostAddress onWatchedRoutine, TickHandler onTick, bool (*mayWrite)()) noexcept;
 
 }  // namespace wardrift

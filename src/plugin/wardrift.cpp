@@ -33,12 +33,11 @@ __attribute__((force_align_arg_pointer, noinline)) void countingTickInGame() noe
 __attribute__((force_align_arg_pointer, noinline)) void startUpInGame() noexcept {
   void* claim = takeProcessClaim();
   if (claim == nullptr) return;
-  if (!startUpWouldWrite(realHost(), hostProcess()) || !pinThisLibrary()) {
+  if (!startUp(realHost(), hostProcess(), tickEvent(),
+               reinterpret_cast<HostAddress>(&onWatchedRoutine), &onTick<&countingTickInGame>,
+               &pinThisLibrary)) {
     dropProcessClaim(claim);
-    return;
   }
-  startUp(realHost(), hostProcess(), tickEvent(), reinterpret_cast<HostAddress>(&onWatchedRoutine),
-          &onTick<&countingTickInGame>);
 }
 
 class Wardrift {

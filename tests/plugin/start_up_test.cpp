@@ -62,7 +62,15 @@ class StartUp : public testing::Test {
 
   static void countingTick() noexcept { countReadyTick(current->host, current->random); }
 
-  void start() { startUp(host, process, event, kOnWatchedRoutine, &onTick<&countingTick>); }
+  // The plug-in pins itself when it is asked whether it may write; here the
+  // answer is the test's.
+  static bool mayWrite() {
+    ++current->writesAsked;
+    return current->writesAllowed;
+  }
+  bool start() {
+    return startUp(host, process, event, kOnWatchedRoutine, &onTick<&countingTick>, &mayWrite);
+  }
 
   std::optional<std::uint32_t> tick() { return process.runCallAt(host::kTickSite); }
 
@@ -81,6 +89,8 @@ class StartUp : public testing::Test {
   OutfitRandom random{&fixedSeed<7>};
   std::uint32_t hostTicks = 0;
   int watchedRuns = 0;
+  bool writesAllowed = true;
+  int writesAsked = 0;
 };
 
 TEST_F(StartUp, RedirectsTheWatchedCallAndHooksTheTickSite) {
@@ -139,9 +149,24 @@ TEST_F(StartUp, OnAnotherBuildAWatchedCallArmsACountThatNeverRunsDown) {
 TEST_F(StartUp, InAProgramThatIsNotTheGameReadsNothingItCannotAndWritesNothing) {
   putCall(host, host::kScanRegion + 0x100, host::kWatchedRoutine);
   host.codeIsTheGames = false;
-  start();
+  EXPECT_FALSE(start());
   EXPECT_TRUE(process.writes.empty());
   EXPECT_FALSE(event.installed());
+  EXPECT_EQ(writesAsked, 0);  // not even pinned
+}
+
+TEST_F(StartUp, AsksOnceBeforeItsFirstWriteAndWritesNothingWhenItMayNot) {
+  putCall(host, host::kScanRegion + 0x100, host::kWatchedRoutine);
+  writesAllowed = false;
+  EXPECT_FALSE(start());
+  EXPECT_EQ(writesAsked, 1);
+  EXPECT_TRUE(process.writes.empty());
+  EXPECT_FALSE(event.installed());
+
+  writesAllowed = true;
+  EXPECT_TRUE(start());
+  EXPECT_EQ(writesAsked, 2);
+  EXPECT_EQ(process.writes.size(), 2u);
 }
 
 }  // namespace

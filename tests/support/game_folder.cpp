@@ -33,10 +33,18 @@ GameFolder::~GameFolder() {
   fs::remove_all(folder_, ignored);
 }
 
+// Overwritten in place, then cut to size: some file systems flush a file
+// that was truncated to nothing and written again when it is closed, which
+// costs more than reading it (the fuzz target writes one for each input).
 void GameFolder::write(std::string_view bytes) const {
-  std::ofstream out(shopPath_, std::ios::binary | std::ios::trunc);
+  std::ofstream(shopPath_, std::ios::binary | std::ios::app).close();  // there, as it was
+  std::fstream out(shopPath_, std::ios::binary | std::ios::in | std::ios::out);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write the shop file");
+  out.close();
+  std::error_code error;
+  if (out.fail()) throw std::runtime_error("cannot write the shop file");
+  fs::resize_file(shopPath_, bytes.size(), error);
+  if (error) throw std::runtime_error("cannot write the shop file: " + error.message());
 }
 
 bool GameFolder::shopFileOpen() const {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/host_addresses.h"
+#include "tools/doctor/little_endian_bytes.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -55,35 +56,6 @@ inline constexpr std::uint64_t kPointerToRawData = 20;  // offset in the file
 inline constexpr std::uint64_t kSize = 40;
 }  // namespace section_header
 
-// Little-endian reads from the file. Callers check holds() first; offsets are
-// 64-bit, so that sums of 32-bit fields from the file cannot wrap.
-class FileView {
- public:
-  explicit FileView(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-  bool holds(std::uint64_t offset, std::uint64_t size) const {
-    return offset <= bytes_.size() && size <= bytes_.size() - offset;
-  }
-  std::uint16_t u16(std::uint64_t offset) const {
-    return static_cast<std::uint16_t>(le(offset, 2));
-  }
-  std::uint32_t u32(std::uint64_t offset) const {
-    return static_cast<std::uint32_t>(le(offset, 4));
-  }
-  const std::uint8_t* at(std::uint64_t offset) const { return bytes_.data() + offset; }
-
- private:
-  // Callers check holds(offset, size) first.
-  std::uint32_t le(std::uint64_t offset, int size) const {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-      value = value << 8 | bytes_[offset + static_cast<unsigned>(i)];
-    return value;
-  }
-
-  std::span<const std::uint8_t> bytes_;
-};
-
 std::string formatted(const char* format, std::uint64_t a = 0, std::uint64_t b = 0) {
   char line[160];
   std::snprintf(line, sizeof line, format, static_cast<unsigned long long>(a),
@@ -117,9 +89,9 @@ std::string sectionName(const std::uint8_t* field) {
 }  // namespace
 
 PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
-  FileView file(bytes);
-  if (!file.holds(dos_header::kMagic, 2) || file.at(dos_header::kMagic)[0] != 'M' ||
-      file.at(dos_header::kMagic)[1] != 'Z') {
+  LittleEndianBytes file(bytes);
+  if (!file.holds(dos_header::kMagic, 2) || file.part(dos_header::kMagic, 2)[0] != 'M' ||
+      file.part(dos_header::kMagic, 2)[1] != 'Z') {
     return failure(PeFailure::kNotAProgram, "not a Windows executable: no MZ header");
   }
   if (!file.holds(0, dos_header::kSize))
@@ -131,7 +103,8 @@ PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
   if (!file.holds(peHeader, optionalHeader - peHeader)) {
     return damaged("truncated: the PE header at offset 0x%llX lies outside the file", peHeader);
   }
-  if (std::memcmp(file.at(peHeader), kPeSignature, sizeof kPeSignature) != 0) {
+  if (std::memcmp(file.part(peHeader, sizeof kPeSignature).data(), kPeSignature,
+                  sizeof kPeSignature) != 0) {
     return failure(PeFailure::kNotAProgram, "not a PE image: no PE signature at offset 0x%llX",
                    peHeader);
   }
@@ -184,11 +157,12 @@ PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
   }
   for (std::uint64_t i = 0; i < sectionCount; ++i) {
     std::uint64_t entry = table + i * section_header::kSize;
-    PeSection s{sectionName(file.at(entry + section_header::kName)),
-                file.u32(entry + section_header::kVirtualAddress),
-                file.u32(entry + section_header::kVirtualSize),
-                file.u32(entry + section_header::kPointerToRawData),
-                file.u32(entry + section_header::kSizeOfRawData)};
+    PeSection s{
+        sectionName(file.part(entry + section_header::kName, section_header::kNameSize).data()),
+        file.u32(entry + section_header::kVirtualAddress),
+        file.u32(entry + section_header::kVirtualSize),
+        file.u32(entry + section_header::kPointerToRawData),
+        file.u32(entry + section_header::kSizeOfRawData)};
     if (s.virtualSpan == 0) s.virtualSpan = s.rawSize;
     if (s.rawSize != 0 && !file.holds(s.rawOffset, s.rawSize)) {
       return sectionFailure(i, s.name, "has raw data outside the file");

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tools/doctor/little_endian_bytes.h"
+
 namespace wardrift::doctor {
 namespace {
 
@@ -10,28 +12,7 @@ inline constexpr std::uint32_t kSubdirectoryFlag = 0x80000000;
 inline constexpr std::uint32_t kFixedInfoSignature = 0xFEEF04BD;
 inline constexpr std::uint16_t kTextValue = 1;  // a node's value is UTF-16 text
 
-// Little-endian reads that answer 0 outside the bytes, with the check left
-// to the caller through holds().
-class Bytes {
- public:
-  explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool holds(std::uint64_t offset, std::uint64_t size) const {
-    return offset <= bytes_.size() && size <= bytes_.size() - offset;
-  }
-  std::uint16_t u16(std::uint64_t offset) const {
-    if (!holds(offset, 2)) return 0;
-    return static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
-  }
-  std::uint32_t u32(std::uint64_t offset) const {
-    return u16(offset) | std::uint32_t{u16(offset + 2)} << 16;
-  }
-  std::span<const std::uint8_t> part(std::uint64_t offset, std::uint64_t size) const {
-    return holds(offset, size) ? bytes_.subspan(offset, size) : std::span<const std::uint8_t>();
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-};
+using Bytes = LittleEndianBytes;
 
 // The version resource's bytes: the first name and the first language under
 // the version type of the resource tree.
