@@ -47,6 +47,15 @@ wine_ready() {
   wineserver -w 2>/dev/null || true
 }
 
+# One wine server for a whole test run. Left to itself, the server shuts down
+# whenever no wine program runs for a moment, as between two test programs,
+# and a program that starts just then dies before its first line ("wine client
+# error:0: recvmsg: Connection reset by peer"). A server that was running
+# already is left as it is.
+wine_hold() {
+  if wineserver -p 2>/dev/null; then trap 'wineserver -k 2>/dev/null || true' EXIT; fi
+}
+
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 
@@ -125,6 +134,7 @@ cmd_test() {
   build sanitize
   ctest --preset sanitize -j "$jobs"
   build windows
+  wine_hold
   ctest --preset windows -j "$jobs"
   run_fuzz 60
   stage
