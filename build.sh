@@ -50,10 +50,15 @@ wine_ready() {
 # One wine server for a whole test run. Left to itself, the server shuts down
 # whenever no wine program runs for a moment, as between two test programs,
 # and a program that starts just then dies before its first line ("wine client
-# error:0: recvmsg: Connection reset by peer"). A server that was running
-# already is left as it is.
+# error:0: recvmsg: Connection reset by peer"). The server's own background
+# programs start here, away from any test's output, which they would hold
+# open for as long as the server runs. A server that was running already is
+# left as it is.
 wine_hold() {
-  if wineserver -p 2>/dev/null; then trap 'wineserver -k 2>/dev/null || true' EXIT; fi
+  if wineserver -p 2>/dev/null; then
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    wineboot -i </dev/null >/dev/null 2>&1 || true
+  fi
 }
 
 werror=OFF
