@@ -57,13 +57,17 @@ TEST(Report, NumbersTheLinesOfTheFileWhateverTheirLastToken) {
   ReadShop shop(
       "section prices\r\nsection Clothes\r\ncoat x c 0\r\n\r\n# a comment\r\nvest x v\r\n"
       "cape x p 2\r\nend\r\n");
-  ASSERT_EQ(shop.shop.log.taken.size(), 2u);
-  EXPECT_EQ(shop.shop.log.clothesBegin, 2u);
-  EXPECT_EQ(shop.shop.log.taken[0].line, 3u);
-  ASSERT_EQ(shop.shop.log.notTaken.size(), 1u);
-  EXPECT_EQ(shop.shop.log.notTaken[0].line, 6u);
-  EXPECT_EQ(shop.shop.log.taken[1].line, 7u);
-  EXPECT_EQ(shop.shop.log.clothesEnd, 8u);
+  std::vector<std::uint32_t> taken;
+  std::vector<std::uint32_t> notTaken;
+  for (const PieceRow& row : shop.shop.rows) {
+    if (row.taken) taken.push_back(row.line);
+    if (row.notTaken) notTaken.push_back(row.line);
+  }
+  EXPECT_EQ(taken, (std::vector<std::uint32_t>{3, 7}));
+  EXPECT_EQ(notTaken, (std::vector<std::uint32_t>{6}));
+  ASSERT_TRUE(shop.shop.clothesBegin && shop.shop.clothesEnd);
+  EXPECT_EQ(shop.shop.rows[*shop.shop.clothesBegin].line, 2u);
+  EXPECT_EQ(shop.shop.rows[*shop.shop.clothesEnd].line, 8u);
 }
 
 TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {

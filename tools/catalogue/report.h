@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "tools/catalogue/reading_log.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/common/offline_host.h"
 
@@ -19,6 +18,6 @@ std::string formatCheck(const ShopReading& shop);
 
 // Why an entry line was not taken, e.g. "item x is not flagged in the item
 // table (slot 13)".
-std::string rejectionText(const NotTakenLine& entry);
+std::string rejectionText(const NotTakenEntry& entry);
 
 }  // namespace wardrift

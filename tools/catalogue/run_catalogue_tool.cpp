@@ -124,7 +124,7 @@ int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::
     // With --check, 1 says that the file is not clean.
     return options.form == ToolForm::kCheck ? kExitBadInput : kExitOutputFailed;
   }
-  if (options.form == ToolForm::kCheck && !formatCheck(*shop).empty()) return kExitProblemsFound;
+  if (options.form == ToolForm::kCheck && shop->hasProblems()) return kExitProblemsFound;
   return kExitDone;
 }
 
