@@ -1,6 +1,7 @@
 // Rules over the entry lines of the clothes section: a slot that is never
 // drawn, a slot field that is no plain number, an item the lookup cannot
 // reach.
+#include "catalogue/tokens.h"
 #include "host/host_addresses.h"
 #include "shuffle/shuffle_slots.h"
 #include "tools/catalogue/count_text.h"
@@ -55,7 +56,40 @@ std::optional<std::int32_t> slotRead(const PieceRow& piece) {
   return std::nullopt;
 }
 
+// How many fields stand before the first run of delimiters with two commas
+// in it (an empty field between them, which the reader does not count), up
+// to the piece's first NUL; none without such a run.
+std::optional<std::size_t> fieldsBeforeEmptyField(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t fields = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!isTokenDelimiter(text[i])) {
+      ++fields;
+      while (i < text.size() && !isTokenDelimiter(text[i])) ++i;
+      continue;
+    }
+    std::size_t commas = 0;
+    for (; i < text.size() && isTokenDelimiter(text[i]); ++i) commas += text[i] == ',' ? 1 : 0;
+    if (commas >= 2 && fields > 0) return fields;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> emptyFieldNote(const ShopReading& shop, std::size_t row) {
+  const PieceRow& piece = shop.rows[row];
+  if (!piece.taken && !piece.notTaken) return std::nullopt;
+  std::optional<std::size_t> before = fieldsBeforeEmptyField(piece.text);
+  // After the fourth field, the fields that move up are not read.
+  if (!before || *before >= 4) return std::nullopt;
+  std::string text = "an empty field between two commas after " +
+                     quoted(piece.fields[*before - 1]) +
+                     " is no field to the reader: the fields after it move up one place";
+  if (piece.fields.size() < 4) return text + ", so the line has fewer than four fields";
+  return text + ", so the part is read from " + quoted(piece.fields[2]) + " and the slot from " +
+         quoted(piece.fields[3]);
+}
 
 std::optional<std::string> slotNeverDrawnNote(const ShopReading& shop, std::size_t row) {
   const std::optional<TakenEntry>& taken = shop.rows[row].taken;

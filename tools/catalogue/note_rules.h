@@ -35,6 +35,7 @@ std::optional<Note> noClothesSectionNote(const ShopReading& shop);
 
 // Entry lines taken or not taken for a reason the rejection alone does not
 // tell (entry_rules.cpp).
+std::optional<std::string> emptyFieldNote(const ShopReading& shop, std::size_t row);
 std::optional<std::string> slotNeverDrawnNote(const ShopReading& shop, std::size_t row);
 std::optional<std::string> slotFieldNote(const ShopReading& shop, std::size_t row);
 std::optional<std::string> itemTablePositionNote(const ShopReading& shop, std::size_t row);

@@ -12,9 +12,10 @@ namespace {
 // A new kind of note is one rule in one of these tables. Within a piece,
 // notes come in the order of the table.
 constexpr std::array kFileRules{utf16Note, byteOrderMarkNote, crOnlyNote};
-constexpr std::array kPieceRules{
-    loneCrNote,      nulByteNote,      cutLineNote,        sectionLineNote, endWordNote,
-    sectionWordNote, entryOutsideNote, slotNeverDrawnNote, slotFieldNote,   itemTablePositionNote};
+constexpr std::array kPieceRules{loneCrNote,       nulByteNote,          cutLineNote,
+                                 sectionLineNote,  endWordNote,          sectionWordNote,
+                                 entryOutsideNote, emptyFieldNote,       slotNeverDrawnNote,
+                                 slotFieldNote,    itemTablePositionNote};
 constexpr std::array kEndOfFileRules{ctrlZNote, noClothesSectionNote};
 
 }  // namespace
