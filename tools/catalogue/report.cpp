@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/catalogue/count_text.h"
+#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
@@ -71,9 +72,9 @@ std::string takenText(const ShopReading& shop) {
 
 std::string notTakenText(const ShopReading& shop) {
   return rowList(shop, "entry lines not taken",
-                 [](const PieceRow& row) -> std::optional<std::string> {
+                 [&](const PieceRow& row) -> std::optional<std::string> {
                    if (!row.notTaken) return std::nullopt;
-                   return rejectionText(*row.notTaken);
+                   return rejectionText(shop, *row.notTaken);
                  });
 }
 
@@ -127,7 +128,7 @@ std::string formatCheck(const ShopReading& shop) {
   return notesText(shop) + notTakenText(shop);
 }
 
-std::string rejectionText(const NotTakenEntry& entry) {
+std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry) {
   std::string item = shownField(entry.item);
   std::string slot = " (slot " + std::to_string(entry.slot) + ")";
   switch (entry.why) {
@@ -135,8 +136,15 @@ std::string rejectionText(const NotTakenEntry& entry) {
       return "fewer than four fields (first field " + item + ")";
     case EntryRejection::kSlotOutOfRange:
       return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + item + ")";
-    case EntryRejection::kItemNotInTable:
-      return "item " + item + " is not in the item table" + slot;
+    case EntryRejection::kItemNotInTable: {
+      std::string text = "item " + item + " is not in the item table" + slot;
+      for (const auto& [name, flag] : shop.table ? shop.table->positions : ItemTableLines{}) {
+        if (isNearName(name, entry.item)) {
+          return text + "; it has " + shownField(name) + ", one letter or case away";
+        }
+      }
+      return text;
+    }
     case EntryRejection::kItemNotFlagged:
       return "item " + item + " is not flagged in the item table" + slot;
   }

@@ -17,7 +17,8 @@ std::string formatReport(const ShopReading& shop, OfflineHost& host);
 std::string formatCheck(const ShopReading& shop);
 
 // Why an entry line was not taken, e.g. "item x is not flagged in the item
-// table (slot 13)".
-std::string rejectionText(const NotTakenEntry& entry);
+// table (slot 13)"; for an item not in the table, a name of the table one
+// letter or case away, when there is one.
+std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry);
 
 }  // namespace wardrift

@@ -1,5 +1,8 @@
 #include "tools/catalogue/why.h"
 
+#include <algorithm>
+
+#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/report.h"
@@ -20,15 +23,37 @@ const ShuffleSlot* rowOf(std::uint32_t slot) {
   return nullptr;
 }
 
-// Whether the piece's item or part field is `name`; a comment's mark does not
-// count as part of its first field.
-bool names(const PieceRow& row, std::string_view name) {
+// The piece's item and part fields (first and third), those there are; a
+// comment's mark does not count as part of its first field.
+std::vector<std::string> namesOf(const PieceRow& row) {
   std::vector<std::string> fields = row.fields;
   if (!fields.empty() && fields[0][0] == '#') {
     fields[0].erase(0, fields[0].find_first_not_of('#'));
     if (fields[0].empty()) fields.erase(fields.begin());
   }
-  return (!fields.empty() && fields[0] == name) || (fields.size() > 2 && fields[2] == name);
+  std::vector<std::string> names;
+  if (!fields.empty()) names.push_back(fields[0]);
+  if (fields.size() > 2) names.push_back(fields[2]);
+  return names;
+}
+
+bool names(const PieceRow& row, std::string_view name) {
+  std::vector<std::string> names = namesOf(row);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name of the file or the item table one letter or case away from `name`,
+// and where it stands: "denim_jacket, line 4".
+std::optional<std::string> nearName(const ShopReading& shop, std::string_view name) {
+  for (const PieceRow& row : shop.rows) {
+    for (const std::string& named : namesOf(row)) {
+      if (isNearName(named, name)) return shownField(named) + ", " + placeName(row.place());
+    }
+  }
+  for (const auto& [named, flag] : shop.table ? shop.table->positions : ItemTableLines{}) {
+    if (isNearName(named, name)) return shownField(named) + ", in the item table";
+  }
+  return std::nullopt;
 }
 
 std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
@@ -43,7 +68,7 @@ std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
 // What the reader did with a row that names the garment.
 std::string fateOf(const ShopReading& shop, const PieceRow& row) {
   if (row.taken) return takenText(shop, *row.taken);
-  if (row.notTaken) return "not taken: " + rejectionText(*row.notTaken);
+  if (row.notTaken) return "not taken: " + rejectionText(shop, *row.notTaken);
   if (!row.read) return "never read: the reader stopped at the end line";
   if (row.isComment()) return "a comment: ignored";
   if (row.section == Section::kClothes) return "ignored";
@@ -66,6 +91,11 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
     }
   }
   std::string text = "lines naming " + shown + ": " + std::to_string(count) + "\n" + lines;
+  if (count == 0) {
+    if (std::optional<std::string> near = nearName(shop, name)) {
+      text += "  a name one letter or case away: " + *near + "\n";
+    }
+  }
 
   text += shown + " per re-dress:\n";
   bool anywhere = false;
