@@ -15,7 +15,7 @@ struct ReadShop {
   ShopReading shop;
 
   explicit ReadShop(std::string_view text, std::optional<ItemTableLines> items = {})
-      : shop(readShop(std::vector<std::uint8_t>(text.begin(), text.end()),
+      : shop(readShop("shop.dat", std::vector<std::uint8_t>(text.begin(), text.end()),
                       tableOf(std::move(items)), host)) {}
 
   static std::optional<ItemTable> tableOf(std::optional<ItemTableLines> items) {
@@ -78,10 +78,10 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
   std::string report = shop.report();
   EXPECT_THAT(report,
               HasSubstr("item table: 600 positions, itemCount 600; lookups search the first 560"));
-  EXPECT_THAT(report, HasSubstr("line 3: slot 0, item item559, part p\n"));
-  EXPECT_THAT(report, HasSubstr("line 4: item item560 is not in the item table (slot 0)\n"));
+  EXPECT_THAT(report, HasSubstr("  shop.dat:3: slot 0, item item559, part p\n"));
+  EXPECT_THAT(report, HasSubstr("  shop.dat:4: item item560 is not in the item table (slot 0)\n"));
   EXPECT_THAT(report,
-              HasSubstr("line 4: item \"item560\" stands at position 561 of the item table, "
+              HasSubstr("  shop.dat:4: item \"item560\" stands at position 561 of the item table, "
                         "beyond the 560 positions the game searches"));
 }
 

@@ -49,7 +49,7 @@ TEST(ShopReading, TakesExactlyWhatThePlainReaderTakesFromEveryFixture) {
 
       OfflineHost toolHost;
       WholeFile bytes = readWholeFile(file.string());
-      ShopReading shop = readShop(std::move(bytes.bytes),
+      ShopReading shop = readShop(file.string(), std::move(bytes.bytes),
                                   withTable ? std::optional(table) : std::nullopt, toolHost);
       EXPECT_EQ(named(shop.catalogue, toolHost), named(plain, plainHost))
           << file << (withTable ? " with the table" : "");
@@ -67,7 +67,8 @@ TEST(ShopReading, TakesExactlyWhatThePlainReaderTakesFromEveryFixture) {
 TEST(ShopReading, NumbersLinesAndThePiecesOfALongLine) {
   std::string text = "a\r\n" + std::string(600, 'x') + "\nb\rc\n";
   OfflineHost host;
-  ShopReading shop = readShop(std::vector<std::uint8_t>(text.begin(), text.end()), {}, host);
+  ShopReading shop =
+      readShop("shop.dat", std::vector<std::uint8_t>(text.begin(), text.end()), {}, host);
   ASSERT_EQ(shop.rows.size(), 4u);
   EXPECT_EQ(placeName(shop.rows[0].place()), "line 1");
   EXPECT_EQ(placeName(shop.rows[1].place()), "line 2, piece 1");
@@ -76,6 +77,10 @@ TEST(ShopReading, NumbersLinesAndThePiecesOfALongLine) {
   EXPECT_EQ(shop.rows[2].text, std::string(89, 'x') + "\n");
   // A lone CR is no line end.
   EXPECT_EQ(placeName(shop.rows[3].place()), "line 3");
+  // At the start of a line of output: the piece by the column of its first byte.
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[0].place()), "shop.dat:1:");
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[1].place()), "shop.dat:2:1:");
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[2].place()), "shop.dat:2:512:");
   EXPECT_EQ(shop.rows[3].text, "b\rc\n");
   EXPECT_EQ(shop.rows[3].fields, (std::vector<std::string>{"b", "c"}));
 }

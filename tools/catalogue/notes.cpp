@@ -39,8 +39,8 @@ std::vector<Note> notesOn(const ShopReading& shop) {
   return notes;
 }
 
-std::string noteLine(const Note& note) {
-  return placeName(note.place) + ": " + note.text;
+std::string noteLine(std::string_view file, const Note& note) {
+  return placePrefix(file, note.place) + " " + note.text;
 }
 
 std::string quoted(std::string_view field) {

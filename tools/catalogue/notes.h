@@ -14,8 +14,9 @@ struct ShopReading;
 // those about the end of the file.
 std::vector<Note> notesOn(const ShopReading& shop);
 
-// "PLACE: TEXT", as the report, --check and --why write a note.
-std::string noteLine(const Note& note);
+// "FILE:LINE: TEXT", as the report, --check and --why write a note of the
+// shop file `file`.
+std::string noteLine(std::string_view file, const Note& note);
 
 // Whether `token` is a plain decimal number: one optional sign, then digits.
 bool isPlainDecimal(std::string_view token);

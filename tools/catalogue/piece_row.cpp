@@ -1,5 +1,6 @@
 #include "tools/catalogue/piece_row.h"
 
+#include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
 
 namespace wardrift {
@@ -9,6 +10,14 @@ std::string placeName(const Place& place) {
   if (place.endOfFile) return "end of file (" + line + ")";
   if (place.piece != 0) line += ", piece " + std::to_string(place.piece);
   return line;
+}
+
+std::string placePrefix(std::string_view file, const Place& place) {
+  std::string prefix = std::string(file) + ":" + std::to_string(place.line) + ":";
+  if (place.piece != 0) {
+    prefix += std::to_string((place.piece - 1) * std::size_t{kMaxPieceBytes} + 1) + ":";
+  }
+  return prefix;
 }
 
 std::vector<std::string> tokensOf(std::string_view pieceText) {

@@ -35,8 +35,13 @@ struct Place {
   bool endOfFile = false;   // the end of the file, after `line`
 };
 
-// "line 5", "line 5, piece 2", "end of file (line 9)".
+// "line 5", "line 5, piece 2", "end of file (line 9)": a place in a sentence.
 std::string placeName(const Place& place);
+
+// "FILE:5:", or for a piece of a cut line "FILE:5:512:" with the column of
+// its first byte: a place at the start of a line, in the form compilers and
+// linters use, which editors and CI annotations follow.
+std::string placePrefix(std::string_view file, const Place& place);
 
 struct PieceRow {
   std::uint32_t line;               // from 1

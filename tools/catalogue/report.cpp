@@ -43,11 +43,11 @@ std::string tableText(const std::optional<ItemTable>& table) {
 
 std::string notesText(const ShopReading& shop) {
   std::string text = "notes: " + number(shop.notes.size()) + "\n";
-  for (const Note& note : shop.notes) text += "  " + noteLine(note) + "\n";
+  for (const Note& note : shop.notes) text += "  " + noteLine(shop.fileName, note) + "\n";
   return text;
 }
 
-// "HEADING: N", then "  PLACE: TEXT" for each of the N rows that `textOf`
+// "HEADING: N", then "  FILE:LINE: TEXT" for each of the N rows that `textOf`
 // has a text for.
 template <class TextOf>
 std::string rowList(const ShopReading& shop, std::string_view heading, TextOf textOf) {
@@ -57,7 +57,7 @@ std::string rowList(const ShopReading& shop, std::string_view heading, TextOf te
     std::optional<std::string> text = textOf(row);
     if (!text) continue;
     ++count;
-    lines += "  " + placeName(row.place()) + ": " + *text + "\n";
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + *text + "\n";
   }
   return std::string(heading) + ": " + number(count) + "\n" + lines;
 }
@@ -124,8 +124,14 @@ std::string formatReport(const ShopReading& shop, OfflineHost& host) {
 }
 
 std::string formatCheck(const ShopReading& shop) {
-  if (!shop.hasProblems()) return {};
-  return notesText(shop) + notTakenText(shop);
+  std::string text;
+  for (const Note& note : shop.notes) text += noteLine(shop.fileName, note) + "\n";
+  for (const PieceRow& row : shop.rows) {
+    if (!row.notTaken) continue;
+    text += placePrefix(shop.fileName, row.place()) +
+            " not taken: " + rejectionText(shop, *row.notTaken) + "\n";
+  }
+  return text;
 }
 
 std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry) {
@@ -138,12 +144,15 @@ std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry) {
       return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + item + ")";
     case EntryRejection::kItemNotInTable: {
       std::string text = "item " + item + " is not in the item table" + slot;
-      for (const auto& [name, flag] : shop.table ? shop.table->positions : ItemTableLines{}) {
-        if (isNearName(name, entry.item)) {
-          return text + "; it has " + shownField(name) + ", one letter or case away";
-        }
+      const ItemTableLines& names = shop.tablePositions();
+      // An item that stands beyond the positions searched has a note of its own.
+      auto has = [&](auto match) { return std::find_if(names.begin(), names.end(), match); };
+      if (has([&](const auto& position) { return position.first == entry.item; }) != names.end()) {
+        return text;
       }
-      return text;
+      auto near = has([&](const auto& position) { return isNearName(position.first, entry.item); });
+      if (near == names.end()) return text;
+      return text + "; it has " + shownField(near->first) + ", one letter or case away";
     }
     case EntryRejection::kItemNotFlagged:
       return "item " + item + " is not flagged in the item table" + slot;

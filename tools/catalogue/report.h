@@ -12,8 +12,8 @@ namespace wardrift {
 // `host` names the keys, and gives the named defaults their keys.
 std::string formatReport(const ShopReading& shop, OfflineHost& host);
 
-// The notes and the entry lines not taken, as in the report; nothing at all
-// for a clean file.
+// The notes and the entry lines not taken, one a line that begins with its
+// place as FILE:LINE:; nothing at all for a clean file.
 std::string formatCheck(const ShopReading& shop);
 
 // Why an entry line was not taken, e.g. "item x is not flagged in the item

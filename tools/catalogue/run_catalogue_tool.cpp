@@ -99,7 +99,7 @@ std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& h
   if (file.failure != WholeFile::Failure::kNone) {
     return "cannot read FILE " + options.file + ": " + file.reason;
   }
-  shop = readShop(std::move(file.bytes), std::move(table), host);
+  shop = readShop(options.file, std::move(file.bytes), std::move(table), host);
   return std::nullopt;
 }
 

@@ -98,9 +98,15 @@ bool ShopReading::hasProblems() const {
          std::any_of(rows.begin(), rows.end(), [](const PieceRow& row) { return row.notTaken; });
 }
 
-ShopReading readShop(std::vector<std::uint8_t> bytes, std::optional<ItemTable> table,
-                     OfflineHost& host) {
+const ItemTableLines& ShopReading::tablePositions() const {
+  static const ItemTableLines kNoPositions;
+  return table ? table->positions : kNoPositions;
+}
+
+ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
+                     std::optional<ItemTable> table, OfflineHost& host) {
   ShopReading shop;
+  shop.fileName = std::move(fileName);
   shop.rows = rowsOf(bytes);
   shop.encoding = encodingOf(bytes);
   shop.hasLineFeed = std::find(bytes.begin(), bytes.end(), '\n') != bytes.end();

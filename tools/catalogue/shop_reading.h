@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
@@ -17,6 +18,7 @@
 namespace wardrift {
 
 struct ShopReading {
+  std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
   TextEncoding encoding;
   bool hasLineFeed;  // without one, the whole file is one line
@@ -31,11 +33,13 @@ struct ShopReading {
 
   // Whether --check fails: a note, or an entry line not taken.
   bool hasProblems() const;
+  // The item table's positions; none without a table.
+  const ItemTableLines& tablePositions() const;
 };
 
 // Gives `host` the table, when there is one, reads `bytes` with the plug-in's
 // reader, its observer filling in the rows, and makes the notes.
-ShopReading readShop(std::vector<std::uint8_t> bytes, std::optional<ItemTable> table,
-                     OfflineHost& host);
+ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
+                     std::optional<ItemTable> table, OfflineHost& host);
 
 }  // namespace wardrift

@@ -50,7 +50,7 @@ std::optional<std::string> nearName(const ShopReading& shop, std::string_view na
       if (isNearName(named, name)) return shownField(named) + ", " + placeName(row.place());
     }
   }
-  for (const auto& [named, flag] : shop.table ? shop.table->positions : ItemTableLines{}) {
+  for (const auto& [named, flag] : shop.tablePositions()) {
     if (isNearName(named, name)) return shownField(named) + ", in the item table";
   }
   return std::nullopt;
@@ -85,9 +85,9 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
     const PieceRow& row = shop.rows[i];
     if (!names(row, name)) continue;
     ++count;
-    lines += "  " + placeName(row.place()) + ": " + fateOf(shop, row) + "\n";
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + fateOf(shop, row) + "\n";
     for (const Note& note : shop.notes) {
-      if (note.row == i) lines += "    note: " + noteLine(note) + "\n";
+      if (note.row == i) lines += "    note: " + noteLine(shop.fileName, note) + "\n";
     }
   }
   std::string text = "lines naming " + shown + ": " + std::to_string(count) + "\n" + lines;
