@@ -82,7 +82,7 @@ std::optional<std::string> emptyFieldNote(const ShopReading& shop, std::size_t r
   if (!piece.taken && !piece.notTaken) return std::nullopt;
   std::optional<std::size_t> before = fieldsBeforeEmptyField(piece.text);
   // After the fourth field, the fields that move up are not read.
-  if (!before || *before >= 4) return std::nullopt;
+  if (!before || *before >= 4 || *before > piece.fields.size()) return std::nullopt;
   std::string text = "an empty field between two commas after " +
                      quoted(piece.fields[*before - 1]) +
                      " is no field to the reader: the fields after it move up one place";
