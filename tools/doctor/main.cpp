@@ -1,12 +1,10 @@
 // wardrift-doctor's entry: the command line in UTF-8, the doctor's own path,
 // and on Windows the wait before a console of its own closes.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "tools/common/console_pause.h"
 #include "tools/common/text_output.h"
 #include "tools/common/tool_main.h"
 #include "tools/doctor/arguments.h"
@@ -16,10 +14,15 @@
 #include <windows.h>
 
 #include "tools/common/utf8_file.h"
+#else
+#include <filesystem>
+#endif
 
 namespace {
 
-std::string ownPath() {
+std::string ownPath(const char* programName) {
+#ifdef _WIN32
+  (void)programName;
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -29,8 +32,14 @@ std::string ownPath() {
     }
     path.resize(path.size() * 2);
   }
+#else
+  std::error_code error;
+  std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(programName) : own.string();
+#endif
 }
 
+// The JSON report is for programs.
 bool wantsJson(const std::vector<std::string>& args) {
   auto parsed = wardrift::doctor::parseArguments(args);
   auto* arguments = std::get_if<wardrift::doctor::DoctorArguments>(&parsed);
@@ -39,29 +48,16 @@ bool wantsJson(const std::vector<std::string>& args) {
 
 }  // namespace
 
+#ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
-    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
-    wardrift::ToolConsole console;
-    wardrift::useBinaryStandardOutput();
-    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
-    int code = wardrift::doctor::runDoctor(args, ownPath(), out, std::cerr);
-    console.pauseIfItsOwn(wantsJson(args), out);
-    return code;
-  });
-}
-
+  const char* programName = "wardrift-doctor";
 #else
-#include <filesystem>
-
 int main(int argc, char** argv) {
-  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
-    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
-    std::error_code error;
-    std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
-    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
-    return wardrift::doctor::runDoctor(args, error ? std::string(argv[0]) : own.string(), out,
-                                       std::cerr);
-  });
-}
+  const char* programName = argc > 0 ? argv[0] : "wardrift-doctor";
 #endif
+  auto run = [&](const std::vector<std::string>& args, std::FILE* out) {
+    wardrift::LineEndStream text(out, wardrift::kTextLineEnd);
+    return wardrift::doctor::runDoctor(args, ownPath(programName), text, std::cerr);
+  };
+  return wardrift::toolMain("wardrift-doctor", argc, argv, run, wantsJson);
+}
