@@ -44,14 +44,14 @@ std::string placeName(const Place& place);
 std::string placePrefix(std::string_view file, const Place& place);
 
 struct PieceRow {
-  std::uint32_t line;               // from 1
-  std::uint32_t number;             // 1 for the first piece of its line
+  std::uint32_t line = 1;           // from 1
+  std::uint32_t number = 1;         // 1 for the first piece of its line
   std::string text;                 // CR LF read as LF; NUL bytes kept
-  bool endsLine;                    // its last byte is the line's LF
-  bool lineIsCut;                   // its line was cut into more than one piece
-  std::size_t lineBytes;            // of its whole line, the LF not counted
+  bool endsLine = false;            // its last byte is the line's LF
+  bool lineIsCut = false;           // its line was cut into more than one piece
+  std::size_t lineBytes = 0;        // of its whole line, the LF not counted
   std::vector<std::string> fields;  // as the reader's tokenizer gives them
-  Section section;
+  Section section = Section::kBeforePrices;
 
   // What the reader told its observer about the piece. A piece past the end
   // line was never given to it.

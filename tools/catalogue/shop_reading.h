@@ -20,8 +20,8 @@ namespace wardrift {
 struct ShopReading {
   std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
-  TextEncoding encoding;
-  bool hasLineFeed;  // without one, the whole file is one line
+  TextEncoding encoding = TextEncoding::kSingleByte;
+  bool hasLineFeed = false;  // without one, the whole file is one line
   // Every piece of the text in file order, past an end line too, where the
   // reader stops looking.
   std::vector<PieceRow> rows;
