@@ -14,21 +14,25 @@ constexpr auto kFree = static_cast<std::uint8_t>(ItemLookup::kNotListed);
 
 ItemIndex::ItemIndex(HostGame& host) {
   std::optional<ItemTableView> table = host.itemTable();
-  if (!table) {
+  if (table) {
+    index(*table);
+  } else {
     unindexed_ = &host;
-    return;
   }
-  std::uint32_t positions = std::min(table->count, host::kItemTableSize);
+}
+
+void ItemIndex::index(const ItemTableView& table) {
+  std::uint32_t positions = std::min(table.count, host::kItemTableSize);
   for (std::uint32_t i = 0; i < positions; ++i) {
-    Key key = table->keys[i];
+    Key key = table.keys[i];
     std::uint32_t place = placeOf(key);
     // Open addressing with linear probing; a later position of a key
     // already there decides nothing.
     while (verdicts_[place] != kFree && keys_[place] != key) place = after(place);
     if (verdicts_[place] != kFree) continue;
     keys_[place] = key;
-    verdicts_[place] = static_cast<std::uint8_t>(table->flags[i] != 0 ? ItemLookup::kFlagged
-                                                                      : ItemLookup::kNotFlagged);
+    verdicts_[place] = static_cast<std::uint8_t>(table.flags[i] != 0 ? ItemLookup::kFlagged
+                                                                     : ItemLookup::kNotFlagged);
   }
 }
 

@@ -20,6 +20,7 @@ class ItemIndex {
  public:
   // Indexes the host's table; a host that shows none is asked key by key.
   explicit ItemIndex(HostGame& host);
+  explicit ItemIndex(const ItemTableView& table) { index(table); }
 
   ItemLookup lookup(Key key) const;
 
@@ -30,6 +31,7 @@ class ItemIndex {
   // Multiplicative hashing: the top bits of the key times 2^32 / golden ratio.
   static std::uint32_t placeOf(Key key) { return (key * 2654435769u) >> (32 - kPlaceBits); }
   static std::uint32_t after(std::uint32_t place) { return (place + 1) % kPlaces; }
+  void index(const ItemTableView& table);
 
   HostGame* unindexed_ = nullptr;  // the host to ask, when it showed no table
   std::array<Key, kPlaces> keys_;

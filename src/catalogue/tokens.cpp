@@ -35,12 +35,19 @@ bool isTokenDelimiter(char c) {
 }
 
 char* Tokenizer::next() {
-  while (kindOf(*pos_) == kDelimiter) ++pos_;
-  if (*pos_ == '\0') return nullptr;
-  char* token = pos_;
-  while (kindOf(*pos_) == kTokenByte) ++pos_;
-  length_ = static_cast<std::size_t>(pos_ - token);
-  if (*pos_ != '\0') *pos_++ = '\0';
+  // A local cursor: the loops' reads of char may alias pos_ itself, which the
+  // compiler would otherwise store back at every byte.
+  char* at = pos_;
+  while (kindOf(*at) == kDelimiter) ++at;
+  if (*at == '\0') {
+    pos_ = at;
+    return nullptr;
+  }
+  char* token = at;
+  while (kindOf(*at) == kTokenByte) ++at;
+  length_ = static_cast<std::size_t>(at - token);
+  if (*at != '\0') *at++ = '\0';
+  pos_ = at;
   return token;
 }
 
