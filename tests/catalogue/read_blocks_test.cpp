@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/line_pieces.h"
+#include "faults/failing_source.h"
 
 namespace wardrift {
 namespace {
@@ -71,30 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         BlocksCase{"LastPieceWithoutLf", "one\ntwo", {"one\n", "two"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// A source that fails once `good` bytes are read, as a disk read error would.
-class FailingAfter final : public ByteSource {
- public:
-  FailingAfter(std::string bytes, std::size_t good) : bytes_(std::move(bytes)), good_(good) {}
-  std::size_t read(std::span<std::uint8_t> out) override {
-    std::size_t n = std::min(out.size(), good_ - pos_);
-    if (n == 0) failed_ = true;
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), n, out.begin());
-    pos_ += n;
-    return n;
-  }
-  bool failed() const override { return failed_; }
-
- private:
-  std::string bytes_;
-  std::size_t good_;
-  std::size_t pos_ = 0;
-  bool failed_ = false;
-};
-
 TEST(ReadBlocks, AReadErrorDropsThePieceItCutsWhateverTheBlockSize) {
   // The error comes after "tw": "one" and "six" are whole, "two" is cut.
   for (std::size_t blockBytes = 1; blockBytes <= 20; ++blockBytes) {
-    FailingAfter source("one\nsix\ntwo\n", 10);
+    FailingSource source("one\nsix\ntwo\n", 10);
     LinePieceReader reader(source, blockBytes);
     std::vector<std::string> pieces;
     while (reader.next()) pieces.emplace_back(reader.piece(), reader.pieceLength());
@@ -106,7 +87,7 @@ TEST(ReadBlocks, AReadErrorDropsThePieceItCutsWhateverTheBlockSize) {
 TEST(ReadBlocks, AFullPieceEndingInCrKeepsItWhenTheReadAfterItFails) {
   // The CR that fills a piece is followed by a failed read, not by an LF.
   for (std::size_t blockBytes : {std::size_t{1}, std::size_t{7}, std::size_t{511}}) {
-    FailingAfter source(k510 + "\r\n", 511);
+    FailingSource source(k510 + "\r\n", 511);
     LinePieceReader reader(source, blockBytes);
     ASSERT_TRUE(reader.next()) << blockBytes;
     EXPECT_EQ(std::string(reader.piece(), reader.pieceLength()), k510 + "\r");
