@@ -101,11 +101,6 @@ bool LinePieceReader::pieceAcrossBlocks() {
       if (failed_) return false;
       break;
     }
-    if (length > 0 && out[length - 1] == '\r' && block_[pos_] == '\n') {
-      out[length - 1] = '\n';
-      ++pos_;
-      break;
-    }
     char* from = block_ + pos_;
     std::size_t window = std::min(end_ - pos_, kMaxPieceBytes - length);
     char* lf = findLf(from, window);
@@ -114,8 +109,9 @@ bool LinePieceReader::pieceAcrossBlocks() {
     length += take;
     pos_ += take;
     if (lf != nullptr) {
+      // CR LF reads as LF, the CR perhaps from the block before.
       if (length >= 2 && out[length - 2] == '\r') {
-        out[length - 2] = '\n';  // CR LF reads as LF
+        out[length - 2] = '\n';
         --length;
       }
       break;
