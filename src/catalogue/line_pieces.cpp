@@ -19,8 +19,8 @@ char* findLf(char* from, std::size_t n) {
 
 LinePieceReader::LinePieceReader(ByteSource& source, std::size_t blockBytes)
     : source_(source),
-      blockBytes_(blockBytes),
-      block_(static_cast<char*>(resizeReaderMemory(nullptr, blockBytes + 1))) {}
+      blockBytes_(std::clamp(blockBytes, std::size_t{1}, kReadBlockBytes)),
+      block_(static_cast<char*>(resizeReaderMemory(nullptr, blockBytes_ + 1))) {}
 
 LinePieceReader::~LinePieceReader() {
   releaseReaderMemory(block_);

@@ -17,8 +17,9 @@ inline constexpr std::size_t kReadBlockBytes = 64 * 1024;
 
 class LinePieceReader {
  public:
-  // Reads `source` in blocks of `blockBytes` (at least 1) from the reader's
-  // memory, not the stack: the reader runs on the game's threads.
+  // Reads `source` in blocks of `blockBytes` (1 to kReadBlockBytes; others
+  // are taken as the nearest) from the reader's memory, not the stack: the
+  // reader runs on the game's threads.
   explicit LinePieceReader(ByteSource& source, std::size_t blockBytes = kReadBlockBytes);
   ~LinePieceReader();
   LinePieceReader(const LinePieceReader&) = delete;
