@@ -56,9 +56,13 @@ class RealHostGame final : public HostGame {
     routineAt<RebuildPlayerFn>(host::kRebuildPlayer)(player, zero);
   }
   ItemLookup lookupItem(Key key) override {
-    return findInItemTable(readField<std::uint32_t>(host::kItemCount),
-                           reinterpret_cast<const Key*>(host::kItemKeys),
-                           reinterpret_cast<const std::uint8_t*>(host::kItemFlags), key);
+    ItemTableView table = *itemTable();
+    return findInItemTable(table.count, table.keys, table.flags, key);
+  }
+  std::optional<ItemTableView> itemTable() override {
+    return ItemTableView{readField<std::uint32_t>(host::kItemCount),
+                         reinterpret_cast<const Key*>(host::kItemKeys),
+                         reinterpret_cast<const std::uint8_t*>(host::kItemFlags)};
   }
   bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override {
     if (!isGameMemory(address, size)) return false;

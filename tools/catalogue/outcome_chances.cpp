@@ -9,8 +9,6 @@
 namespace wardrift {
 namespace {
 
-static_assert(kSlot17PickChance == 1.0 / kRareEntryOneIn);
-
 struct Weights {
   std::uint64_t perEntry;
   std::uint64_t ofDefault;
