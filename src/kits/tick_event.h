@@ -20,7 +20,7 @@ using TickHandler = void (*)() noexcept;
 inline constexpr std::size_t kTickHandlersPerList = 4;
 
 // What one pass of the host through the hooked site runs, as plain data: the
-// x86 entry (arch_x86.cpp) reads it as it stands and runs the before-handlers
+// x86 entry (tick_entry_x86.cpp) reads it as it stands and runs the before-handlers
 // in order, the host's routine, then the after-handlers in order, and gives
 // the host the routine's result. Each list ends at its first null.
 struct TickPass {
