@@ -1,19 +1,23 @@
-// The seed on Windows: rand_s of the system's msvcrt.dll (the system's
-// random generator), its result tested. It is imported straight from
-// msvcrt.dll (msvcrt_rand_s.def), which the plug-in imports anyway, so the
-// loader binds it while it loads the plug-in: no library is loaded and no
-// function looked up on the game's thread, both of which would wait for the
-// loader lock. (mingw's own rand_s looks msvcrt.dll's up at its first call.)
-#define _CRT_RAND_S
-#include <stdlib.h>
+// The seed on Windows: the system's random generator, RtlGenRandom
+// (advapi32.dll's SystemFunction036), its result tested. It is imported
+// like any other function, so the loader binds it while it loads the
+// plug-in, from the advapi32.dll of the system (a known DLL, never one beside
+// the game), which every game has loaded anyway; calling it loads nothing
+// and waits for no lock. Neither the C runtime's rand_s, which loads
+// advapi32.dll at its first call, nor BCryptGenRandom, whose DLL would have
+// to be loaded, could be called on the game's thread: a library load there
+// waits for the loader lock.
+#include <windows.h>
+// windows.h first: ntsecapi.h needs its types.
+#include <ntsecapi.h>
 
 #include "shuffle/outfit_random.h"
 
 namespace wardrift {
 
 std::optional<std::uint32_t> seedFromSystem() noexcept {
-  unsigned int seed = 0;
-  if (rand_s(&seed) != 0) return std::nullopt;
+  std::uint32_t seed = 0;
+  if (!RtlGenRandom(&seed, sizeof seed)) return std::nullopt;
   return seed;
 }
 
