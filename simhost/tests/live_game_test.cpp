@@ -269,11 +269,10 @@ BOOLEAN WINAPI failingAtFirst(void* buffer, ULONG size) {
   return systemGenRandom(buffer, size);
 }
 
-TEST_F(LiveGame, AFailedSeedSetsNoSlotTheNextReDressTriesAgainAndNoLibraryIsLoadedForIt) {
+TEST_F(LiveGame, AFailedSeedSetsNoSlotAndTheNextReDressTriesAgain) {
   load();
   void** slot = importSlot(plugin_, "advapi32.dll", "SystemFunction036");
   ASSERT_NE(slot, nullptr);
-  std::vector<std::wstring> modulesBefore = modulePaths();
   systemGenRandom =
       reinterpret_cast<GenRandom>(replaceImport(slot, reinterpret_cast<void*>(&failingAtFirst)));
   seedFailuresLeft = 1;
@@ -293,10 +292,20 @@ TEST_F(LiveGame, AFailedSeedSetsNoSlotTheNextReDressTriesAgainAndNoLibraryIsLoad
   EXPECT_EQ(seedRequests, 2);
   EXPECT_EQ(count(Routine::kSetClothingSlot), 16);
   EXPECT_EQ(redresses(), 2);
-  // No module came in for the seed: not the bcrypt.dll beside this program,
-  // nor any other.
-  EXPECT_EQ(modulePaths(), modulesBefore);
   replaceImport(slot, reinterpret_cast<void*>(systemGenRandom));
+}
+
+// No module comes in for a re-dress, the first (the seed taken) or a later
+// one: not the bcrypt.dll beside this program, nor any other.
+TEST_F(LiveGame, ReDressesLoadNoModuleNotEvenTheBcryptDllBesideTheHost) {
+  load();
+  std::vector<std::wstring> modulesBefore = modulePaths();
+  for (int i = 0; i < 2; ++i) {
+    watchedCall();
+    ticks(90);
+  }
+  EXPECT_EQ(redresses(), 2);
+  EXPECT_EQ(modulePaths(), modulesBefore);
 }
 
 }  // namespace

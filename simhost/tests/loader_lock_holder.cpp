@@ -6,7 +6,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   using wardrift::sim::loaderLockEventName;
   HANDLE held = OpenEventW(EVENT_MODIFY_STATE, FALSE, loaderLockEventName(L"held").c_str());
   HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, loaderLockEventName(L"release").c_str());
-  if (held == nullptr || release == nullptr) return FALSE;
+  // Loaded where no test waits for it (as a decoy under another name): a
+  // module like any other.
+  if (held == nullptr || release == nullptr) return TRUE;
   SetEvent(held);
   WaitForSingleObject(release, wardrift::sim::kLoaderLockHeldAtMostMs);
   CloseHandle(held);

@@ -101,7 +101,10 @@ class CallingThreads {
 };
 
 constexpr int kCallingThreads = 3;
+// More where the displacement crosses an aligned 8 bytes, where a rewrite
+// could tear.
 constexpr int kRewritesPerPlacement = 200;
+constexpr int kRewritesPerCrossingPlacement = 1500;
 constexpr auto kTimeLimit = std::chrono::seconds(60);
 
 TEST(LiveCallRewrite, ACallRewrittenWhileThreeThreadsRunItNeverTearsAtAnyPlacementInACacheLine) {
@@ -132,7 +135,8 @@ TEST(LiveCallRewrite, ACallRewrittenWhileThreeThreadsRunItNeverTearsAtAnyPlaceme
     CallingThreads threads(site, kCallingThreads);
     while (threads.calls() < 1000) std::this_thread::yield();
     int rewrites = 0;
-    for (; rewrites < kRewritesPerPlacement && Clock::now() < deadline; ++rewrites) {
+    int wanted = (site + 1) % 8 > 4 ? kRewritesPerCrossingPlacement : kRewritesPerPlacement;
+    for (; rewrites < wanted && Clock::now() < deadline; ++rewrites) {
       ASSERT_TRUE(hostProcess().rewriteCall(site, rewrites % 2 == 0 ? two : one));
     }
     long callsDuring = threads.calls();
