@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "simhost/game_map.h"
+#include "simhost/plugin_module.h"
 
 namespace {
 
@@ -60,11 +60,7 @@ int main() {
     return 1;
   }
 
-  char program[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-  std::string plugin(program, length);
-  plugin = plugin.substr(0, plugin.rfind('\\') + 1) + "wardrift.asi";
-  HMODULE loaded = LoadLibraryA(plugin.c_str());
+  HMODULE loaded = wardrift::sim::loadPlugin();
   if (loaded == nullptr) {
     std::fprintf(stderr, "LoadLibrary failed: %lu\n", GetLastError());
     return 1;
