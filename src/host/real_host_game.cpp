@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "host/game_image.h"
@@ -70,11 +72,17 @@ class RealHostGame final : public HostGame {
     return true;
   }
 
-  // The wide path: the ANSI one turns every character outside the code page
-  // into '?'. A path that fills `out` is reported as cut (length out.size()).
+  // A path that does not fit `out` is reported as cut (length out.size()).
   std::size_t executablePath(std::span<PathChar> out) override {
-    return GetModuleFileNameW(nullptr, out.data(), static_cast<DWORD>(out.size()));
+    std::size_t length = std::min(executablePathLength, out.size());
+    std::copy_n(executablePathText.begin(), length, out.begin());
+    return length;
   }
+
+  // The wide path: the ANSI one turns every character outside the code page
+  // into '?'. One that fills the room is cut, and kept so: its length says so.
+  std::array<PathChar, kExecutablePathRoom> executablePathText{};
+  std::size_t executablePathLength = 0;
 };
 
 // Constant-initialised: no guard on the tick's path, nothing to construct
@@ -85,6 +93,11 @@ constinit RealHostGame game;
 
 HostGame& realHost() {
   return game;
+}
+
+void rememberExecutablePath() noexcept {
+  game.executablePathLength = GetModuleFileNameW(
+      nullptr, game.executablePathText.data(), static_cast<DWORD>(game.executablePathText.size()));
 }
 
 }  // namespace wardrift

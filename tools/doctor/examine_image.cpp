@@ -19,7 +19,7 @@ class ImageProcess final : public HostProcess {
     return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
   }
   bool write(HostAddress, const void*, std::size_t) override { return false; }
-  bool replaceWord(HostAddress, std::uint32_t) override { return false; }
+  bool rewriteCall(HostAddress, std::uint32_t) override { return false; }
 
  private:
   HostGame& host_;

@@ -27,6 +27,10 @@ namespace {
 // routine's EAX back to the host. The tests read only memory, so no register
 // the routine gets is touched. Any other lists take the loops below, which
 // keep ECX and EDX for the routine across the before-handlers.
+// GCC does not promise extended asm in a naked function (only basic asm), so
+// the operands are kept to memory and immediates, which need no register or
+// frame; TickEntry.RunsBeforeHandlersTheHostsRoutineAndAfterHandlersInOrder
+// (tests/kits/tick_entry_x86_test.cpp) pins the code it makes.
 extern "C" __attribute__((naked)) void wardriftTickEntry() {
   asm("cmpl $0, %[firstBefore]\n\t"
       "jne 3f\n\t"
