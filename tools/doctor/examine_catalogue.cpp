@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/byte_source.h"
 #include "catalogue/load_catalogue.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
+#include "tools/common/whole_file.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -39,21 +41,24 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   // shop file here either (a POSIX system would open it, then fail to read).
   std::error_code error;
   if (!std::filesystem::is_regular_file(pathFromUtf8(place.openName), error)) return findings;
+  // Read once; the plug-in's reader then reads those bytes as it reads the
+  // file. A read that fails part-way gives the reader what came before.
+  WholeFile file = readWholeFile(place.openName);
+  findings.found = file.failure != WholeFile::Failure::kOpen;
+  if (!findings.found) return findings;
   OfflineHost host;  // no item table: every item counts as flagged
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
-  findings.found = loadCatalogueFile(pathFromUtf8(place.openName).c_str(), catalogue, host,
-                                     &observer) != CatalogueRead::kNotOpened;
-  if (!findings.found) return findings;
+  MemoryByteSource source(file.bytes);
+  readCatalogue(source, catalogue, host, &observer);
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
-  FileByteSource file(pathFromUtf8(place.openName).c_str());
-  std::uint8_t start[sizeof kByteOrderMark] = {};
-  findings.byteOrderMark = file.isOpen() && file.read(start) == sizeof start &&
-                           std::equal(start, start + sizeof start, kByteOrderMark);
+  findings.byteOrderMark =
+      file.bytes.size() >= sizeof kByteOrderMark &&
+      std::equal(std::begin(kByteOrderMark), std::end(kByteOrderMark), file.bytes.begin());
   return findings;
 }
 

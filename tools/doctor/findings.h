@@ -11,6 +11,7 @@
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
 #include "tools/doctor/library_file.h"
+#include "tools/doctor/named_values.h"
 
 namespace wardrift::doctor {
 
@@ -27,6 +28,11 @@ enum class ShopPathProblem {
   kNone,
   kTooLong,  // the path has more characters than the plug-in takes
 };
+
+// As the JSON report writes them; kNone has no name (null).
+inline constexpr std::array<Named<ShopPathProblem>, 1> kShopPathProblemNames = {{
+    {ShopPathProblem::kTooLong, "too-long"},
+}};
 
 struct CatalogueFindings {
   std::string path;  // where the plug-in looks for the shop file

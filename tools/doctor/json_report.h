@@ -1,12 +1,12 @@
-// The findings as one JSON object on one line, for scripts and bug reports.
+// The examination as one JSON object on one line, for scripts and bug reports.
 #pragma once
 
 #include <ostream>
 
-#include "tools/doctor/findings.h"
+#include "tools/doctor/examination.h"
 
 namespace wardrift::doctor {
 
-void writeJsonReport(const DoctorFindings& findings, std::ostream& out);
+void writeJsonReport(const Examination& examination, std::ostream& out);
 
 }  // namespace wardrift::doctor

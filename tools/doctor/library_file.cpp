@@ -4,8 +4,8 @@
 
 #include "tools/common/utf8_file.h"
 #include "tools/common/whole_file.h"
+#include "tools/doctor/game_image.h"
 #include "tools/doctor/pe_image.h"
-#include "tools/doctor/read_file.h"
 #include "tools/doctor/version_resource.h"
 
 namespace wardrift::doctor {

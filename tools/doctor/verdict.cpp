@@ -1,8 +1,33 @@
 #include "tools/doctor/verdict.h"
 
 #include <algorithm>
+#include <array>
+
+#include "tools/doctor/examine_install.h"
 
 namespace wardrift::doctor {
+namespace {
+
+struct VerdictEntry {
+  Verdict verdict;
+  std::string_view name;
+  int exitCode;
+};
+
+constexpr std::array<VerdictEntry, 5> kVerdicts = {{
+    {Verdict::kReady, "ready", kExitReady},
+    {Verdict::kNotInstalled, "not-installed", kExitWillNotWork},
+    {Verdict::kNoTick, "no-tick", kExitWillNotWork},
+    {Verdict::kNoRedress, "no-redress", kExitWillNotWork},
+    {Verdict::kNotTheGame, "not-the-game", kExitNotTheGame},
+}};
+
+const VerdictEntry& entryOf(Verdict verdict) {
+  return *std::find_if(kVerdicts.begin(), kVerdicts.end(),
+                       [verdict](const VerdictEntry& entry) { return entry.verdict == verdict; });
+}
+
+}  // namespace
 
 bool pluginInstalled(const InstallFindings& install) {
   return std::any_of(install.pluginCopies.begin(), install.pluginCopies.end(), loads);
@@ -25,34 +50,12 @@ Verdict decideVerdict(const DoctorFindings& findings) {
   return Verdict::kReady;
 }
 
-const char* verdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kReady:
-      return "ready";
-    case Verdict::kNotInstalled:
-      return "not-installed";
-    case Verdict::kNoTick:
-      return "no-tick";
-    case Verdict::kNoRedress:
-      return "no-redress";
-    case Verdict::kNotTheGame:
-      return "not-the-game";
-  }
-  return "";
+std::string_view verdictName(Verdict verdict) {
+  return entryOf(verdict).name;
 }
 
 int exitCodeOf(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kReady:
-      return kExitReady;
-    case Verdict::kNotTheGame:
-      return kExitNotTheGame;
-    case Verdict::kNotInstalled:
-    case Verdict::kNoTick:
-    case Verdict::kNoRedress:
-      break;
-  }
-  return kExitWillNotWork;
+  return entryOf(verdict).exitCode;
 }
 
 }  // namespace wardrift::doctor

@@ -1,7 +1,8 @@
 // What the plug-in will do in this copy of the game, from the findings.
 #pragma once
 
-#include "tools/doctor/examine_install.h"
+#include <string_view>
+
 #include "tools/doctor/findings.h"
 
 namespace wardrift::doctor {
@@ -22,7 +23,7 @@ enum class Verdict {
 // Among its faults, no tick weighs most: without it nothing happens at all.
 Verdict decideVerdict(const DoctorFindings& findings);
 
-const char* verdictName(Verdict verdict);  // as the JSON report writes it
+std::string_view verdictName(Verdict verdict);  // as the JSON report writes it
 
 // 0 ready; 1 the plug-in will not re-dress; 2 not the game.
 int exitCodeOf(Verdict verdict);

@@ -1,0 +1,209 @@
+#include "tools/doctor/checklist.h"
+
+#include <string>
+
+#include "catalogue/catalogue_path.h"
+#include "tools/doctor/examine_image.h"
+#include "tools/doctor/examine_install.h"
+#include "tools/doctor/hex_address.h"
+
+namespace wardrift::doctor {
+namespace {
+
+const std::string kShopFile(kCatalogueRelativePath);
+constexpr const char* kOnlyDefaults = ": only the default outfits will be drawn";
+constexpr const char* kRestoreExecutable =
+    "restore the game's original executable (reinstall the game, or have its launcher verify "
+    "its files)";
+constexpr const char* kReplacePlugin = "replace it with wardrift.asi from the Wardrift release";
+constexpr const char* kRunCatalogue = "run wardrift-catalogue.exe on data\\shopping.dat";
+
+class Checklist {
+ public:
+  void good(std::string what, std::string note = {}) {
+    checks_.push_back({true, std::move(what), {}, std::move(note)});
+  }
+  void bad(std::string what, std::string todo) {
+    checks_.push_back({false, std::move(what), std::move(todo), {}});
+  }
+  std::vector<Check> checks() && { return std::move(checks_); }
+
+ private:
+  std::vector<Check> checks_;
+};
+
+void gameChecks(const ImageFindings& image, Verdict verdict, Checklist& list) {
+  std::string signature = "signature " + hex32(image.signature);
+  if (image.build != HostBuild::kUnknown) {
+    list.good("game build " + std::string(nameIn(kBuildNames, image.build)) + " (" + signature +
+              ")");
+  } else if (verdict == Verdict::kNotTheGame) {
+    return list.bad("no build of the game that Wardrift knows (" + signature +
+                        "), and the game's code is not where the game has it",
+                    "give the doctor the game's own executable: drag it, or the game's "
+                    "folder, onto wardrift-doctor.exe");
+  } else {
+    list.bad("a build of the game that Wardrift does not know (" + signature +
+                 "): the game's frame hook can't go in",
+             "Wardrift works with builds 1001 and 1002 only; use an unchanged executable of "
+             "one of them");
+  }
+  if (tickEventSupported(image.build)) {
+    if (image.tickHookInstalls) {
+      list.good("the game's frame hook can go in");
+    } else {
+      list.bad("the game's executable has been changed where Wardrift hooks the game's frame",
+               kRestoreExecutable);
+    }
+  }
+  if (image.watchedCall) {
+    list.good("the moment Wardrift waits for is in the game's code (at " +
+              hex32(*image.watchedCall) + ")");
+  } else {
+    list.bad("the moment Wardrift waits for is not in the game's code: no new outfit ever comes",
+             kRestoreExecutable);
+  }
+}
+
+void shopFileCheck(const CatalogueFindings& shop, Checklist& list) {
+  if (shop.pathProblem == ShopPathProblem::kTooLong) {
+    return list.bad(
+        "the game's folder path is too long for Wardrift to open " + kShopFile + kOnlyDefaults,
+        "move the game to a folder whose path, with its final backslash, has at most " +
+            std::to_string(kMaxPathLength - kCatalogueRelativePath.size()) + " characters");
+  }
+  if (!shop.found) {
+    return list.bad(kShopFile + " is not in the game's folder" + kOnlyDefaults,
+                    "restore the game's data folder (reinstall the game, or have its launcher "
+                    "verify its files)");
+  }
+  if (!shop.clothesSection && shop.byteOrderMark) {
+    return list.bad(kShopFile +
+                        " begins with a byte order mark, which hides its first line "
+                        "from Wardrift" +
+                        kOnlyDefaults,
+                    "save the file again without it (in Notepad: Save As, Encoding ANSI), then " +
+                        std::string(kRunCatalogue) + " to check it");
+  }
+  if (!shop.clothesSection) {
+    return list.bad(kShopFile + " has no clothes section" + kOnlyDefaults,
+                    std::string(kRunCatalogue) +
+                        " to see how Wardrift reads it: it needs a \"section prices\" line and "
+                        "after it a \"section Clothes\" line");
+  }
+  std::string picks;
+  std::uint32_t total = 0;
+  for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
+    picks += ' ' + std::to_string(kShuffleSlots[row].slot) + ':' + std::to_string(shop.picks[row]);
+    total += shop.picks[row];
+  }
+  std::string what = kShopFile + ": clothes to draw per clothing slot:" + picks;
+  if (shop.notTaken != 0) {
+    what += "; " + std::to_string(shop.notTaken) +
+            (shop.notTaken == 1 ? " clothes line" : " clothes lines") +
+            " left out (wardrift-catalogue.exe tells why)";
+  }
+  if (total == 0) {
+    return list.bad(what + kOnlyDefaults,
+                    std::string(kRunCatalogue) + " to see why each clothes line is left out");
+  }
+  list.good(what,
+            "(every item counted as available: the game's own item flags, known only while it "
+            "runs, may hold some back)");
+}
+
+// The copy's path from the game's folder on, as the player finds it.
+std::string placeOf(const std::string& path, const std::string& executable) {
+  std::size_t folder = executable.find_last_of("\\/") + 1;
+  return path.compare(0, folder, executable, 0, folder) == 0 ? path.substr(folder) : path;
+}
+
+void libraryProblem(const LibraryFile& library, const std::string& place, const char* what,
+                    Checklist& list) {
+  switch (library.kind) {
+    case LibraryKind::kLibrary32:
+      return;
+    case LibraryKind::kFolder:
+      return list.bad(place + " is a folder, not " + what,
+                      "delete the folder and put the file in its place");
+    case LibraryKind::kUnreadable:
+      return list.bad(place + " cannot be read (" + library.reason + ")",
+                      "check its permissions, and whether an antivirus holds it back");
+    case LibraryKind::kNotAProgram:
+      return list.bad(place + " is not a Windows program, so not " + what +
+                          " (perhaps a text file or a broken download)",
+                      kReplacePlugin);
+    case LibraryKind::kNot32Bit:
+      return list.bad(place +
+                          " is not a 32-bit program (perhaps a 64-bit one): the game, "
+                          "32-bit, cannot load it",
+                      kReplacePlugin);
+    case LibraryKind::kNotALibrary:
+      return list.bad(place + " is a program, not " + what, kReplacePlugin);
+    case LibraryKind::kDamaged:
+      return list.bad(place + " is damaged (" + library.reason + ")", kReplacePlugin);
+  }
+}
+
+void pluginChecks(const DoctorFindings& findings, Checklist& list) {
+  const std::vector<LibraryFile>& copies = findings.install.pluginCopies;
+  if (copies.empty()) {
+    return list.bad(
+        "wardrift.asi is not in the game's folder, nor in its scripts or plugins "
+        "folder",
+        "copy wardrift.asi from the Wardrift release into the game's folder (the "
+        "one with the game's executable)");
+  }
+  int loading = 0;
+  bool loadingBesideTheGame = false;
+  for (const LibraryFile& copy : copies) {
+    std::string place = placeOf(copy.path, findings.executable);
+    if (loads(copy)) {
+      ++loading;
+      loadingBesideTheGame |= place.find_first_of("\\/") == std::string::npos;
+      list.good(place +
+                (copy.version.empty() ? ", without a version" : " version " + copy.version));
+    } else {
+      libraryProblem(copy, place, "the plug-in", list);
+    }
+  }
+  if (loading > 1) {
+    list.bad(std::to_string(loading) + " copies of wardrift.asi: only one of them acts",
+             loadingBesideTheGame ? "keep the one in the game's folder and delete the others"
+                                  : "keep one of them and delete the others");
+  }
+}
+
+void loaderCheck(const DoctorFindings& findings, Checklist& list) {
+  std::string others;
+  for (const LibraryFile& library : findings.install.loaders) {
+    std::string place = placeOf(library.path, findings.executable);
+    if (isLoader(library)) {
+      list.good("plug-in loader " + place +
+                (library.version.empty() ? "" : " version " + library.version));
+    } else {
+      others += (others.empty() ? " (" : "; ") + place +
+                (library.kind == LibraryKind::kLibrary32 ? " is the system's own library"
+                                                         : " cannot load into the game");
+    }
+  }
+  if (!loaderInstalled(findings.install)) {
+    list.bad("no plug-in loader beside the game: nothing will load wardrift.asi" +
+                 (others.empty() ? "" : others + ")"),
+             "install a plug-in loader for .asi files in the game's folder (a DLL named like "
+             "dinput8.dll, the one the game's players use for their plug-ins)");
+  }
+}
+
+}  // namespace
+
+std::vector<Check> checklistOf(const DoctorFindings& findings, Verdict verdict) {
+  Checklist list;
+  gameChecks(findings.image, verdict, list);
+  shopFileCheck(findings.catalogue, list);
+  pluginChecks(findings, list);
+  loaderCheck(findings, list);
+  return std::move(list).checks();
+}
+
+}  // namespace wardrift::doctor

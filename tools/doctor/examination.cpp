@@ -1,0 +1,52 @@
+#include "tools/doctor/examination.h"
+
+#include <algorithm>
+
+#include "tools/common/offline_host.h"
+#include "tools/doctor/examine_catalogue.h"
+#include "tools/doctor/examine_image.h"
+#include "tools/doctor/examine_install.h"
+#include "tools/doctor/game_folder.h"
+#include "tools/doctor/headline.h"
+
+namespace wardrift::doctor {
+namespace {
+
+// Every file whose bytes the doctor took in, in the order it read them.
+std::vector<std::string> filesRead(const DoctorFindings& findings) {
+  std::vector<std::string> files{findings.executable};
+  if (findings.catalogue.found) files.push_back(findings.catalogue.path);
+  for (const auto* libraries : {&findings.install.pluginCopies, &findings.install.loaders}) {
+    for (const LibraryFile& library : *libraries) {
+      if (library.kind != LibraryKind::kFolder && library.kind != LibraryKind::kUnreadable) {
+        files.push_back(library.path);
+      }
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+Examination judge(DoctorFindings findings) {
+  Verdict verdict = decideVerdict(findings);
+  std::vector<Check> checklist = checklistOf(findings, verdict);
+  int problems = static_cast<int>(
+      std::count_if(checklist.begin(), checklist.end(), [](const Check& c) { return !c.ok; }));
+  std::string headline = headlineOf(findings, verdict, problems);
+  return {std::move(findings), verdict, std::move(checklist), std::move(headline)};
+}
+
+Examination examineGame(const std::string& executable, PeImage image) {
+  OfflineHost host;
+  host.useCodeImage(std::move(image.bytes), image.base);
+  DoctorFindings findings{executable,
+                          examineImage(host),
+                          examineCatalogue(shopFilePlace(executable)),
+                          examineInstall(executable),
+                          {}};
+  findings.filesRead = filesRead(findings);
+  return judge(std::move(findings));
+}
+
+}  // namespace wardrift::doctor
