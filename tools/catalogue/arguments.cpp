@@ -30,10 +30,6 @@ const char* const kUsage =
     "notes or entry lines not taken); 2 a bad argument, or a FILE or TABLE that cannot be\n"
     "read (with --check also an output that could not be written).\n";
 
-std::string versionText() {
-  return std::string("wardrift-catalogue ") + WARDRIFT_VERSION + "\n";
-}
-
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
@@ -53,9 +49,9 @@ class ArgumentReader {
  public:
   explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
 
-  std::variant<ToolOptions, ArgumentError> read() {
+  ParsedArguments<ToolOptions> read() {
     for (const std::string& arg : args_) {
-      if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (asksForHelp(arg) || arg == "--version") {
         ToolOptions only;
         only.form = arg == "--version" ? ToolForm::kVersion : ToolForm::kHelp;
         return only;
@@ -121,7 +117,7 @@ class ArgumentReader {
     return value;
   }
 
-  std::variant<ToolOptions, ArgumentError> finish() {
+  ParsedArguments<ToolOptions> finish() {
     if (forms_.size() > 1) {
       return ArgumentError{forms_[0] + " and " + forms_[1] + " exclude each other"};
     }
@@ -153,7 +149,7 @@ class ArgumentReader {
 
 }  // namespace
 
-std::variant<ToolOptions, ArgumentError> parseArguments(const std::vector<std::string>& args) {
+ParsedArguments<ToolOptions> parseArguments(const std::vector<std::string>& args) {
   return ArgumentReader(args).read();
 }
 

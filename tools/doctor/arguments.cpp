@@ -11,22 +11,18 @@ const char* const kUsage =
     "  -h, --help    this text\n"
     "Exit code: 0 ready, 1 Wardrift will not work yet, 2 not the game or bad input.\n";
 
-ParsedArguments parseArguments(std::span<const std::string> args) {
+ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;
   std::string error;
   bool options = true;
   for (const std::string& arg : args) {
-    bool isHelp = arg == "-h" || arg == "--help";
-#ifdef _WIN32
-    isHelp = isHelp || arg == "/?";
-#endif
-    if (options && isHelp) {
+    if (options && asksForHelp(arg)) {
       parsed.action = DoctorArguments::Action::kHelp;
-      return {parsed, {}};
+      return parsed;
     }
     if (options && arg == "--version") {
       parsed.action = DoctorArguments::Action::kVersion;
-      return {parsed, {}};
+      return parsed;
     }
     if (!error.empty()) continue;  // a later --help still wins
     if (options && arg == "--") {
@@ -41,8 +37,8 @@ ParsedArguments parseArguments(std::span<const std::string> args) {
       parsed.game = arg;
     }
   }
-  if (!error.empty()) return {std::nullopt, error};
-  return {parsed, {}};
+  if (!error.empty()) return ArgumentError{error};
+  return parsed;
 }
 
 }  // namespace wardrift::doctor

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "tools/common/exit_codes.h"
+#include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/arguments.h"
 #include "tools/doctor/examination.h"
@@ -13,11 +15,11 @@
 namespace wardrift::doctor {
 namespace {
 
-constexpr int kExitCannotWrite = 1;
+constexpr std::string_view kTool = "wardrift-doctor";
 
 int refuse(const std::string& why, std::ostream& err) {
-  err << "wardrift-doctor: " << why << '\n';
-  return kExitNotTheGame;
+  err << oneLineError(kTool, why);
+  return kExitBadInput;
 }
 
 int examine(const DoctorArguments& arguments, const std::string& program, std::ostream& out,
@@ -35,16 +37,16 @@ int examine(const DoctorArguments& arguments, const std::string& program, std::o
 
 int run(std::span<const std::string> args, const std::string& program, std::ostream& out,
         std::ostream& err) {
-  ParsedArguments parsed = parseArguments(args);
-  if (!parsed.arguments) return refuse(parsed.error, err);
-  const DoctorArguments& arguments = *parsed.arguments;
+  ParsedArguments<DoctorArguments> parsed = parseArguments(args);
+  if (auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->message, err);
+  const DoctorArguments& arguments = std::get<DoctorArguments>(parsed);
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
       out << kUsage;
-      return 0;
+      return kExitDone;
     case DoctorArguments::Action::kVersion:
-      out << "wardrift-doctor " << kWardriftVersion << '\n';
-      return 0;
+      out << versionLine(kTool);
+      return kExitDone;
     case DoctorArguments::Action::kExamine:
       break;
   }
@@ -61,8 +63,8 @@ int runDoctor(std::span<const std::string> args, const std::string& program, std
               std::ostream& err) {
   int code = run(args, program, out, err);
   if (!out.flush()) {
-    err << "wardrift-doctor: cannot write to standard output\n";
-    return kExitCannotWrite;
+    err << oneLineError(kTool, "cannot write to standard output");
+    return kExitOutputFailed;
   }
   return code;
 }

@@ -1,11 +1,15 @@
 // wardrift-doctor's entry: the command line in UTF-8, the doctor's own path,
 // and on Windows the wait before a console of its own closes.
+#include <cstdio>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "tools/common/console_pause.h"
+#include "tools/common/text_output.h"
+#include "tools/common/tool_main.h"
 #include "tools/doctor/arguments.h"
-#include "tools/doctor/console_pause.h"
 #include "tools/doctor/doctor.h"
 
 #ifdef _WIN32
@@ -27,41 +31,37 @@ std::string ownPath() {
   }
 }
 
+bool wantsJson(const std::vector<std::string>& args) {
+  auto parsed = wardrift::doctor::parseArguments(args);
+  auto* arguments = std::get_if<wardrift::doctor::DoctorArguments>(&parsed);
+  return arguments && arguments->json;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(wardrift::utf8FromPath(argv[i]));
-
-  // Standard output stays in text mode: CR LF line ends, as Windows editors
-  // and the catalogue tool's text have them. A console of ours shows the
-  // bytes as the UTF-8 they are.
-  DWORD mode = 0;
-  bool outputIsConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
-  UINT codePage = GetConsoleOutputCP();
-  if (outputIsConsole) SetConsoleOutputCP(CP_UTF8);
-
-  int code = wardrift::doctor::runDoctor(args, ownPath(), std::cout, std::cerr);
-
-  wardrift::doctor::ParsedArguments parsed = wardrift::doctor::parseArguments(args);
-  DWORD processes[2];
-  if (wardrift::doctor::waitsBeforeClosing(parsed.arguments && parsed.arguments->json,
-                                           outputIsConsole, GetConsoleProcessList(processes, 2))) {
-    std::cout << "\nPress Enter to close" << std::flush;
-    std::cin.get();
-  }
-  if (outputIsConsole) SetConsoleOutputCP(codePage);
-  return code;
+  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
+    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
+    wardrift::ToolConsole console;
+    wardrift::useBinaryStandardOutput();
+    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
+    int code = wardrift::doctor::runDoctor(args, ownPath(), out, std::cerr);
+    console.pauseIfItsOwn(wantsJson(args), out);
+    return code;
+  });
 }
 
 #else
 #include <filesystem>
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::error_code error;
-  std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
-  return wardrift::doctor::runDoctor(args, error ? std::string(argv[0]) : own.string(), std::cout,
-                                     std::cerr);
+  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
+    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
+    std::error_code error;
+    std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
+    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
+    return wardrift::doctor::runDoctor(args, error ? std::string(argv[0]) : own.string(), out,
+                                       std::cerr);
+  });
 }
 #endif

@@ -3,13 +3,14 @@
 
 #include <string_view>
 
+#include "tools/common/exit_codes.h"
 #include "tools/doctor/findings.h"
 
 namespace wardrift::doctor {
 
-inline constexpr int kExitReady = 0;
-inline constexpr int kExitWillNotWork = 1;
-inline constexpr int kExitNotTheGame = 2;  // also for input the doctor cannot use
+inline constexpr int kExitReady = kExitDone;
+inline constexpr int kExitWillNotWork = kExitProblemsFound;
+inline constexpr int kExitNotTheGame = kExitBadInput;  // also for input the doctor cannot use
 
 enum class Verdict {
   kReady,         // the player will be re-dressed after each watched call

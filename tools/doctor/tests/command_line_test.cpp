@@ -8,8 +8,8 @@
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
+#include "tools/common/console_pause.h"
 #include "tools/common/wardrift_version.h"
-#include "tools/doctor/console_pause.h"
 #include "tools/doctor/doctor.h"
 
 namespace wardrift::doctor {
