@@ -6,6 +6,7 @@
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/examine_install.h"
 #include "tools/doctor/hex_address.h"
+#include "tools/doctor/shop_problem.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -16,7 +17,6 @@ constexpr const char* kRestoreExecutable =
     "restore the game's original executable (reinstall the game, or have its launcher verify "
     "its files)";
 constexpr const char* kReplacePlugin = "replace it with wardrift.asi from the Wardrift release";
-constexpr const char* kRunCatalogue = "run wardrift-catalogue.exe on data\\shopping.dat";
 
 class Checklist {
  public:
@@ -66,36 +66,20 @@ void gameChecks(const ImageFindings& image, Verdict verdict, Checklist& list) {
 }
 
 void shopFileCheck(const CatalogueFindings& shop, Checklist& list) {
-  if (shop.pathProblem == ShopPathProblem::kTooLong) {
-    return list.bad(
-        "the game's folder path is too long for Wardrift to open " + kShopFile + kOnlyDefaults,
-        "move the game to a folder whose path, with its final backslash, has at most " +
-            std::to_string(kMaxPathLength - kCatalogueRelativePath.size()) + " characters");
+  ShopProblem problem = shopProblemOf(shop);
+  if (problem != ShopProblem::kNone && problem != ShopProblem::kNothingToDraw) {
+    ShopAdvice advice = adviceFor(problem, shop);
+    return list.bad(advice.problem + kOnlyDefaults, advice.todo);
   }
-  if (!shop.found) {
-    return list.bad(kShopFile + " is not in the game's folder" + kOnlyDefaults,
-                    "restore the game's data folder (reinstall the game, or have its launcher "
-                    "verify its files)");
-  }
-  if (!shop.clothesSection && shop.byteOrderMark) {
-    return list.bad(kShopFile +
-                        " begins with a byte order mark, which hides its first line "
-                        "from Wardrift" +
-                        kOnlyDefaults,
-                    "save the file again without it (in Notepad: Save As, Encoding ANSI), then " +
-                        std::string(kRunCatalogue) + " to check it");
-  }
-  if (!shop.clothesSection) {
-    return list.bad(kShopFile + " has no clothes section" + kOnlyDefaults,
-                    std::string(kRunCatalogue) +
-                        " to see how Wardrift reads it: it needs a \"section prices\" line and "
-                        "after it a \"section Clothes\" line");
-  }
+  // The slots whose default is a garment by their part's name, as a player
+  // knows them; the others by number.
   std::string picks;
-  std::uint32_t total = 0;
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
-    picks += ' ' + std::to_string(kShuffleSlots[row].slot) + ':' + std::to_string(shop.picks[row]);
-    total += shop.picks[row];
+    const ShuffleSlot& slot = kShuffleSlots[row];
+    picks += std::string(row == 0 ? " " : ", ") +
+             (slot.defaultPartName ? std::string(slot.defaultPartName) + " (" : "") +
+             std::to_string(slot.slot) + (slot.defaultPartName ? ")" : "") + ": " +
+             std::to_string(shop.picks[row]);
   }
   std::string what = kShopFile + ": clothes to draw per clothing slot:" + picks;
   if (shop.notTaken != 0) {
@@ -103,9 +87,8 @@ void shopFileCheck(const CatalogueFindings& shop, Checklist& list) {
             (shop.notTaken == 1 ? " clothes line" : " clothes lines") +
             " left out (wardrift-catalogue.exe tells why)";
   }
-  if (total == 0) {
-    return list.bad(what + kOnlyDefaults,
-                    std::string(kRunCatalogue) + " to see why each clothes line is left out");
+  if (problem == ShopProblem::kNothingToDraw) {
+    return list.bad(what + kOnlyDefaults, adviceFor(problem, shop).todo);
   }
   list.good(what,
             "(every item counted as available: the game's own item flags, known only while it "

@@ -1,6 +1,7 @@
 #include "tools/doctor/examine_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -13,7 +14,15 @@
 namespace wardrift::doctor {
 namespace {
 
-constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
+// Notepad's "Unicode" and a PowerShell redirect write UTF-16 behind one of these.
+constexpr std::array<std::uint8_t, 2> kUtf16LittleEndianMark = {0xFF, 0xFE};
+constexpr std::array<std::uint8_t, 2> kUtf16BigEndianMark = {0xFE, 0xFF};
+
+template <std::size_t N>
+bool beginsWith(const std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& mark) {
+  return bytes.size() >= N && std::equal(mark.begin(), mark.end(), bytes.begin());
+}
 
 class CountingObserver final : public CatalogueObserver {
  public:
@@ -36,6 +45,7 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   CatalogueFindings findings;
   findings.path = place.path;
   findings.pathProblem = place.problem;
+  findings.folderLength = place.folderLength;
   if (place.problem != ShopPathProblem::kNone) return findings;
   // Only a file opens for the plug-in on Windows; a folder of that name is no
   // shop file here either (a POSIX system would open it, then fail to read).
@@ -56,9 +66,9 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   }
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
-  findings.byteOrderMark =
-      file.bytes.size() >= sizeof kByteOrderMark &&
-      std::equal(std::begin(kByteOrderMark), std::end(kByteOrderMark), file.bytes.begin());
+  findings.byteOrderMark = beginsWith(file.bytes, kByteOrderMark);
+  findings.utf16 =
+      beginsWith(file.bytes, kUtf16LittleEndianMark) || beginsWith(file.bytes, kUtf16BigEndianMark);
   return findings;
 }
 

@@ -37,8 +37,12 @@ inline constexpr std::array<Named<ShopPathProblem>, 1> kShopPathProblemNames = {
 struct CatalogueFindings {
   std::string path;  // where the plug-in looks for the shop file
   ShopPathProblem pathProblem = ShopPathProblem::kNone;
+  // UTF-16 characters of the game's folder path with its final backslash, as
+  // Windows counts them.
+  std::size_t folderLength = 0;
   bool found = false;          // the shop file could be opened
   bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
+  bool utf16 = false;          // it begins with a UTF-16 byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing

@@ -93,7 +93,7 @@ std::vector<std::string> loaderPaths(const std::string& executable) {
 }
 
 ShopFilePlace shopFilePlace(const std::string& executable) {
-  ShopFilePlace place{{}, ShopPathProblem::kNone, {}};
+  ShopFilePlace place{{}, ShopPathProblem::kNone, 0, {}};
   std::string folder = folderOf(executable);
 #ifdef _WIN32
   place.path = joined(folder, kCatalogueRelativePath);
@@ -109,6 +109,7 @@ ShopFilePlace shopFilePlace(const std::string& executable) {
   // The plug-in builds the path from the game's wide path, every character
   // of any folder name kept, and opens nothing past 259 UTF-16 characters.
   std::u16string wide = pathFromUtf8(windowsPathOf(executable)).u16string();
+  place.folderLength = wide.rfind(u'\\') + 1;  // a full path holds one
   CataloguePath<char16_t> opened;
   if (!catalogueFilePath(std::u16string_view(wide), opened)) {
     place.problem = ShopPathProblem::kTooLong;

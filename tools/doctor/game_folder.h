@@ -25,7 +25,8 @@ std::vector<std::string> entriesNamed(const std::string& folder, const std::stri
 struct ShopFilePlace {
   std::string path;  // where the plug-in looks, UTF-8, for the reports
   ShopPathProblem problem;
-  std::string openName;  // the name the plug-in's reader opens, without a problem
+  std::size_t folderLength;  // in UTF-16 characters, with the final backslash
+  std::string openName;      // the name the plug-in's reader opens, without a problem
 };
 
 // The shop file of the game at `executable` (a full path), by the plug-in's

@@ -1,5 +1,7 @@
 #include "tools/doctor/headline.h"
 
+#include "tools/doctor/shop_problem.h"
+
 namespace wardrift::doctor {
 
 std::string headlineOf(const DoctorFindings& findings, Verdict verdict, int problems) {
@@ -9,6 +11,10 @@ std::string headlineOf(const DoctorFindings& findings, Verdict verdict, int prob
                  "ready: Wardrift will dress the player in a random outfit 90 frames "
                  "after each moment it waits for") +
              (problems == 0 ? "" : " (but see the warnings below)");
+    case Verdict::kDefaultsOnly:
+      return "defaults only: Wardrift will re-dress the player, but only ever in the default "
+             "outfit: " +
+             adviceFor(shopProblemOf(findings.catalogue), findings.catalogue).problem;
     case Verdict::kNotInstalled: {
       bool plugin = pluginInstalled(findings.install);
       bool loader = loaderInstalled(findings.install);

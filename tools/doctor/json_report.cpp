@@ -53,6 +53,7 @@ Json catalogueJson(const CatalogueFindings& catalogue) {
           {"path_problem", orNull(nameIn(kShopPathProblemNames, catalogue.pathProblem))},
           {"found", catalogue.found},
           {"byte_order_mark", catalogue.byteOrderMark},
+          {"utf16", catalogue.utf16},
           {"clothes_section", catalogue.clothesSection},
           {"picks", std::move(picks)},
           {"not_taken", catalogue.notTaken}};

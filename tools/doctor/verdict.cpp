@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tools/doctor/examine_install.h"
+#include "tools/doctor/shop_problem.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -14,12 +15,13 @@ struct VerdictEntry {
   int exitCode;
 };
 
-constexpr std::array<VerdictEntry, 5> kVerdicts = {{
-    {Verdict::kReady, "ready", kExitReady},
-    {Verdict::kNotInstalled, "not-installed", kExitWillNotWork},
-    {Verdict::kNoTick, "no-tick", kExitWillNotWork},
-    {Verdict::kNoRedress, "no-redress", kExitWillNotWork},
-    {Verdict::kNotTheGame, "not-the-game", kExitNotTheGame},
+constexpr std::array<VerdictEntry, 6> kVerdicts = {{
+    {Verdict::kReady, "ready", kExitDone},
+    {Verdict::kDefaultsOnly, "defaults-only", kExitProblemsFound},
+    {Verdict::kNotInstalled, "not-installed", kExitProblemsFound},
+    {Verdict::kNoTick, "no-tick", kExitProblemsFound},
+    {Verdict::kNoRedress, "no-redress", kExitProblemsFound},
+    {Verdict::kNotTheGame, "not-the-game", kExitBadInput},
 }};
 
 const VerdictEntry& entryOf(Verdict verdict) {
@@ -47,6 +49,7 @@ Verdict decideVerdict(const DoctorFindings& findings) {
   if (!pluginInstalled(findings.install) || !loaderInstalled(findings.install)) {
     return Verdict::kNotInstalled;
   }
+  if (shopProblemOf(findings.catalogue) != ShopProblem::kNone) return Verdict::kDefaultsOnly;
   return Verdict::kReady;
 }
 

@@ -78,7 +78,8 @@ TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
                 "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
                 "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
                 "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
-                "\"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, \"3\": 0, \"13\": 0, "
+                "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
+                "\"3\": 0, \"13\": 0, "
                 "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, "
                 "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
                 "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
@@ -401,8 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                      game.nestTo(kMaxPathLength - kCatalogueRelativePath.size() + 1);
                      installEverything(game, readyExecutable());
                    },
-                   "ready",
-                   0,
+                   "defaults-only",
+                   1,
                    1,
                    {"\"path_problem\": \"too-long\", \"found\": false"}},
         // The plug-in opens the shop file by the wide path: any folder name works.
@@ -428,8 +429,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ShopCase {
   const char* name;
-  const char* shopFile;  // nullptr: none
+  std::string shopFile;  // empty: none
   const char* catalogueJson;
+  const char* verdict;
+  const char* headline;  // the text's first line after "defaults only: ..."; nullptr: ready
   const char* whatToDo;  // in the text; nullptr: no problem
 };
 
@@ -439,23 +442,34 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 
 class ShopFile : public testing::TestWithParam<ShopCase> {};
 
-TEST_P(ShopFile, IsReadByThePluginsReaderWithoutChangingAReadyVerdict) {
+constexpr const char* kDefaultsOnly =
+    "defaults only: Wardrift will re-dress the player, but only ever in the default outfit: ";
+
+TEST_P(ShopFile, IsReadByThePluginsReaderAndSaysInTheFirstLineWhenOnlyDefaultsCanCome) {
+  const ShopCase& c = GetParam();
   GameCopy game;
   installEverything(game, readyExecutable());
   std::filesystem::remove(pathFromUtf8(game.folder()) / "data" / "shopping.dat");
-  if (GetParam().shopFile != nullptr) game.write("data/shopping.dat", GetParam().shopFile);
+  if (!c.shopFile.empty()) game.write("data/shopping.dat", c.shopFile);
 
+  int exitCode = c.headline == nullptr ? 0 : 1;
   DoctorRun run = game.run({"--json"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + GetParam().catalogueJson +
-                                 "}, \"plugin_copies\""));
-  EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"ready\""));
+  EXPECT_EQ(run.exitCode, exitCode);
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + c.catalogueJson));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"verdict\": \"") + c.verdict +
+                                 "\", \"exit_code\": " + std::to_string(exitCode)));
 
   DoctorRun text = game.run();
-  if (GetParam().whatToDo == nullptr) {
+  EXPECT_EQ(text.exitCode, exitCode);
+  if (c.headline == nullptr) {
+    EXPECT_THAT(lineOf(text.out, 0), StartsWith("ready: "));
+  } else {
+    EXPECT_EQ(lineOf(text.out, 0), kDefaultsOnly + std::string(c.headline));
+  }
+  if (c.whatToDo == nullptr) {
     EXPECT_THAT(text.out, testing::Not(HasSubstr("[!!]")));
   } else {
-    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + GetParam().whatToDo));
+    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + c.whatToDo));
   }
 }
 
@@ -466,44 +480,97 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
   std::filesystem::remove(shop);
   std::filesystem::create_directories(shop);
   DoctorRun run = game.run({"--json"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"defaults-only\""));
   EXPECT_THAT(run.out, HasSubstr("\"found\": false"));
+}
+
+// "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
+// behind its byte order mark, as Notepad saves "Unicode".
+std::string utf16Shop() {
+  std::string text = "section prices\r\nsection Clothes\r\nshirt, x, shirt, 0\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) bytes += std::string{c, '\0'};
+  return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopFile,
     testing::Values(
-        ShopCase{"Missing", nullptr,
-                 "false, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
+        ShopCase{"Missing", "",
+                 "false, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only", "data\\shopping.dat is not in the game's folder",
                  "restore the game's data folder"},
         ShopCase{"ClothesBeforePrices", "section Clothes\nsection prices\nshirt, x, shirt, 0\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "run wardrift-catalogue.exe on data\\shopping.dat to see how Wardrift reads it"},
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only", "data\\shopping.dat has no clothes section",
+                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see how Wardrift reads "
+                 "it"},
         ShopCase{"ByteOrderMarkHidesThePricesLine",
                  "\xEF\xBB\xBFsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
-                 "true, \"byte_order_mark\": true, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "save the file again without it"},
+                 "true, \"byte_order_mark\": true, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat begins with a byte order mark, which hides its first line "
+                 "from Wardrift",
+                 "save the file again without it (in Notepad: Save As, Encoding ANSI), then drag "
+                 "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{"Utf16Text", utf16Shop(),
+                 "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
+                 "cannot read",
+                 "save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
+                 "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{
+            "ByteOrderMarkBeforeACommentHidesNothing",
+            "\xEF\xBB\xBF# prices first\nsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
+            "true, \"byte_order_mark\": true, \"utf16\": false, \"clothes_section\": "
+            "true, \"picks\"",
+            "ready", nullptr, nullptr},
         ShopCase{"NothingForTheShuffledSlots", "section prices\nsection clothes\na,x,a,5\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "run wardrift-catalogue.exe on data\\shopping.dat to see why each clothes line "
-                 "is left out"},
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "true, \"picks\": {\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, "
+                 "\"15\": 0, \"16\": 0, \"17\": 0}, \"not_taken\": 0",
+                 "defaults-only",
+                 "data\\shopping.dat has no clothes for the slots Wardrift dresses",
+                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see why each clothes "
+                 "line is left out"},
         ShopCase{"EveryShuffledSlotCounted",
                  "section prices\nsection clothes\n"
                  "a,x,a,0\nb,x,b,2\nc,x,c,3\nd,x,d,13\ne,x,e,14\nf,x,f,15\ng,x,g,16\nh,x,h,17\n"
                  "h,x,h,17\ni,x,i,-1\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
-                 "{\"0\": 1, \"2\": 1, \"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, \"16\": 1, "
-                 "\"17\": 2}, \"not_taken\": 1",
-                 nullptr}),
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": true, "
+                 "\"picks\": {\"0\": 1, \"2\": 1, \"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, "
+                 "\"16\": 1, \"17\": 2}, \"not_taken\": 1",
+                 "ready", nullptr, nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ShopFile, NamesTheSlotsByTheirDefaultPartsAndCountsTheirClothes) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  DoctorRun run = game.run();
+  EXPECT_THAT(run.out, HasSubstr("  [ok] data\\shopping.dat: clothes to draw per clothing slot: "
+                                 "torso (0): 2, legs (2): 1, feet (3): 0, 13: 0, 14: 0, 15: 0, "
+                                 "16: 0, 17: 1; 2 clothes lines left out"));
+}
+
+TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
+  GameCopy game;
+  std::size_t folderLength = kMaxPathLength - kCatalogueRelativePath.size() + 5;
+  game.nestTo(folderLength);
+  installEverything(game, readyExecutable());
+  DoctorRun run = game.run();
+  EXPECT_EQ(lineOf(run.out, 0),
+            kDefaultsOnly + std::string("the game's folder path is too long for Wardrift to "
+                                        "open data\\shopping.dat"));
+  EXPECT_THAT(run.out, HasSubstr("what to do: move the game to a folder whose path, with its "
+                                 "final backslash, has at most 242 characters (it has " +
+                                 std::to_string(folderLength) + " now)\n"));
+}
 
 TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
   GameCopy game;
@@ -515,7 +582,7 @@ TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_THAT(run.out, HasSubstr("\"found\": true, \"byte_order_mark\": false, "
-                                 "\"clothes_section\": true"));
+                                 "\"utf16\": false, \"clothes_section\": true"));
   EXPECT_THAT(run.out, HasSubstr("\"plugin_installed\": true, \"loader_installed\": true"));
 }
 
