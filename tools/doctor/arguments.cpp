@@ -11,6 +11,14 @@ const char* const kUsage =
     "  -h, --help    this text\n"
     "Exit code: 0 ready, 1 Wardrift will not work yet, 2 not the game or bad input.\n";
 
+bool asksForJson(std::span<const std::string> args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--json") return true;
+  }
+  return false;
+}
+
 ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;
   std::string error;

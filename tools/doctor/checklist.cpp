@@ -38,8 +38,10 @@ void gameChecks(const ImageFindings& image, Verdict verdict, Checklist& list) {
     list.good("game build " + std::string(nameIn(kBuildNames, image.build)) + " (" + signature +
               ")");
   } else if (verdict == Verdict::kNotTheGame) {
-    return list.bad("no build of the game that Wardrift knows (" + signature +
-                        "), and the game's code is not where the game has it",
+    return list.bad(image.otherProgram.empty()
+                        ? "no build of the game that Wardrift knows (" + signature +
+                              "), and the game's code is not where the game has it"
+                        : "not the game's program: " + image.otherProgram,
                     "give the doctor the game's own executable: drag it, or the game's "
                     "folder, onto wardrift-doctor.exe");
   } else {

@@ -1,5 +1,6 @@
 #include "tools/doctor/doctor.h"
 
+#include <exception>
 #include <new>
 
 #include "tools/common/exit_codes.h"
@@ -17,16 +18,19 @@ namespace {
 
 constexpr std::string_view kTool = "wardrift-doctor";
 
-int refuse(const std::string& why, std::ostream& err) {
+// Input the doctor cannot use: one line on standard error, and for --json
+// the same reason as a JSON object, so that every run gives one.
+int refuse(const std::string& why, bool json, std::ostream& out, std::ostream& err) {
   err << oneLineError(kTool, why);
+  if (json) writeJsonError(why, out);
   return kExitBadInput;
 }
 
 int examine(const DoctorArguments& arguments, const std::string& program, std::ostream& out,
             std::ostream& err) {
   GameSearch search = findGame(arguments.game, program);
-  if (!search.game) return refuse(search.error, err);
-  Examination examination = examineGame(search.game->executable, std::move(search.game->image));
+  if (!search.game) return refuse(search.error, arguments.json, out, err);
+  Examination examination = examineGame(std::move(*search.game));
   if (arguments.json) {
     writeJsonReport(examination, out);
   } else {
@@ -38,7 +42,9 @@ int examine(const DoctorArguments& arguments, const std::string& program, std::o
 int run(std::span<const std::string> args, const std::string& program, std::ostream& out,
         std::ostream& err) {
   ParsedArguments<DoctorArguments> parsed = parseArguments(args);
-  if (auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->message, err);
+  if (auto* error = std::get_if<ArgumentError>(&parsed)) {
+    return refuse(error->message, asksForJson(args), out, err);
+  }
   const DoctorArguments& arguments = std::get<DoctorArguments>(parsed);
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
@@ -53,7 +59,9 @@ int run(std::span<const std::string> args, const std::string& program, std::ostr
   try {
     return examine(arguments, program, out, err);
   } catch (const std::bad_alloc&) {
-    return refuse("out of memory", err);
+    return refuse("out of memory", arguments.json, out, err);
+  } catch (const std::exception& e) {
+    return refuse(e.what(), arguments.json, out, err);
   }
 }
 

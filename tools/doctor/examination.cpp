@@ -37,14 +37,16 @@ Examination judge(DoctorFindings findings) {
   return {std::move(findings), verdict, std::move(checklist), std::move(headline)};
 }
 
-Examination examineGame(const std::string& executable, PeImage image) {
+Examination examineGame(FoundGame game) {
   OfflineHost host;
-  host.useCodeImage(std::move(image.bytes), image.base);
+  host.useCodeImage(std::move(game.image.bytes), game.image.base);
+  const std::string& executable = game.executable;
   DoctorFindings findings{executable,
                           examineImage(host),
                           examineCatalogue(shopFilePlace(executable)),
                           examineInstall(executable),
                           {}};
+  findings.image.otherProgram = std::move(game.otherProgram);
   findings.filesRead = filesRead(findings);
   return judge(std::move(findings));
 }

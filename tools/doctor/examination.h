@@ -7,7 +7,7 @@
 
 #include "tools/doctor/checklist.h"
 #include "tools/doctor/findings.h"
-#include "tools/doctor/pe_image.h"
+#include "tools/doctor/game_search.h"
 #include "tools/doctor/verdict.h"
 
 namespace wardrift::doctor {
@@ -22,8 +22,8 @@ struct Examination {
 // Decides the verdict, the checklist and the headline from `findings`.
 Examination judge(DoctorFindings findings);
 
-// Examines the game at `executable` (a full path), whose laid-out `image`
-// has been read, and the files the plug-in and its loader meet beside it.
-Examination examineGame(const std::string& executable, PeImage image);
+// Examines the game found, whose image has been read, and the files the
+// plug-in and its loader meet beside it.
+Examination examineGame(FoundGame game);
 
 }  // namespace wardrift::doctor

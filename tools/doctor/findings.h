@@ -20,7 +20,8 @@ struct ImageFindings {
   std::uint32_t signature;  // the value at the build signature address
   std::optional<HostAddress> watchedCall;
   bool tickSiteIsCall;
-  bool tickHookInstalls;  // what the plug-in's own tick event decides on this code
+  bool tickHookInstalls;     // what the plug-in's own tick event decides on this code
+  std::string otherProgram;  // why the executable cannot be the game, when it is such a program
 };
 
 // Why the plug-in cannot name its shop file at all.

@@ -44,7 +44,7 @@ void collect(const std::string& folder, Candidates& candidates, const std::strin
   for (const std::string& exe : exes) {
     GameImageRead read = readGameImage(exe);
     if (read.image && hasKnownBuild(*read.image)) {
-      candidates.games.push_back({exe, std::move(*read.image)});
+      candidates.games.push_back({exe, std::move(*read.image), {}});
     } else {
       candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
     }
@@ -92,7 +92,7 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
   if (status.type() != std::filesystem::file_type::directory) {
     GameImageRead read = readGameImage(full);
     if (!read.image) return {std::nullopt, read.error};
-    return {FoundGame{full, std::move(*read.image)}, {}};
+    return {FoundGame{full, std::move(*read.image), std::move(read.otherProgram)}, {}};
   }
   collect(full, candidates);
   return searched(std::move(candidates), "in " + full);

@@ -10,8 +10,9 @@
 namespace wardrift::doctor {
 
 struct FoundGame {
-  std::string executable;  // full path
-  PeImage image;           // laid out from the one read of the file
+  std::string executable;    // full path
+  PeImage image;             // laid out from the one read of the file
+  std::string otherProgram;  // why it cannot be the game, when it is such a program
 };
 
 struct GameSearch {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/common/exit_codes.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/examine_install.h"
@@ -109,12 +110,24 @@ void writeOneLine(const Json& value, std::string& out) {
   }
 }
 
+void writeJson(const Json& report, std::ostream& out) {
+  std::string line;
+  writeOneLine(report, line);
+  out << line << '\n';
+}
+
 }  // namespace
 
 void writeJsonReport(const Examination& examination, std::ostream& out) {
-  std::string line;
-  writeOneLine(reportJson(examination), line);
-  out << line << '\n';
+  writeJson(reportJson(examination), out);
+}
+
+void writeJsonError(std::string_view reason, std::ostream& out) {
+  writeJson({{"doctor_version", kWardriftVersion},
+             {"verdict", "error"},
+             {"exit_code", kExitBadInput},
+             {"error", reason}},
+            out);
 }
 
 }  // namespace wardrift::doctor

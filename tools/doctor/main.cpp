@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "tools/common/console_pause.h"
@@ -31,12 +30,6 @@ std::string ownPath() {
   }
 }
 
-bool wantsJson(const std::vector<std::string>& args) {
-  auto parsed = wardrift::doctor::parseArguments(args);
-  auto* arguments = std::get_if<wardrift::doctor::DoctorArguments>(&parsed);
-  return arguments && arguments->json;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -46,7 +39,7 @@ int wmain(int argc, wchar_t** argv) {
     wardrift::useBinaryStandardOutput();
     wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
     int code = wardrift::doctor::runDoctor(args, ownPath(), out, std::cerr);
-    console.pauseIfItsOwn(wantsJson(args), out);
+    console.pauseIfItsOwn(wardrift::doctor::asksForJson(args), out);
     return code;
   });
 }

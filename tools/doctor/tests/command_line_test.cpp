@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "wardrift-doctor: no such file or folder: --json\n"},
         kSlashQuestionMark,
+        ArgumentCase{"UnknownOptionAnsweredInJsonToo",
+                     {"--json", "--verbose"},
+                     2,
+                     "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                         "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"unknown "
+                         "option --verbose (--help lists the options)\"}\n",
+                     "wardrift-doctor: unknown option --verbose (--help lists the options)\n"},
+
         ArgumentCase{"JsonAfterTheGame", {"GAME", "--json"}, 1, "{\"doctor_version\": ", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -671,6 +671,7 @@ TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
 struct BadInputCase {
   const char* name;
   std::function<std::vector<std::uint8_t>()> file;  // nullptr: no file at all
+  const char* reason;                               // the end of the error line
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -679,17 +680,29 @@ void PrintTo(const BadInputCase& c, std::ostream* os) {
 
 class BadInput : public testing::TestWithParam<BadInputCase> {};
 
-TEST_P(BadInput, GetsOneLineOnStandardErrorAndExitCode2) {
+TEST_P(BadInput, GetsOneLineOnStandardErrorExitCode2AndForJsonTheSameAsAnObject) {
   GameCopy game;
   if (GetParam().file) game.writeExecutable(GetParam().file());
 
-  for (std::vector<std::string> options : {std::vector<std::string>{}, {"--json"}}) {
-    DoctorRun run = game.run(options);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("wardrift-doctor: "));
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-  }
+  DoctorRun text = game.run();
+  EXPECT_EQ(text.exitCode, 2);
+  EXPECT_EQ(text.out, "");
+  EXPECT_THAT(text.err, StartsWith("wardrift-doctor: "));
+  EXPECT_EQ(text.err.find('\n'), text.err.size() - 1) << text.err;
+  EXPECT_THAT(game.withoutFolder(text.err),
+              testing::EndsWith(GetParam().reason + std::string("\n")));
+
+  // Something to paste into a bug report, also here.
+  DoctorRun json = game.run({"--json"});
+  EXPECT_EQ(json.exitCode, 2);
+  EXPECT_EQ(json.err, text.err);
+  std::string reason = text.err.substr(std::string("wardrift-doctor: ").size());
+  reason.pop_back();
+  std::string escaped;
+  for (char c : reason) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_EQ(json.out, "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                          "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"" + escaped +
+                          "\"}\n");
 }
 
 std::vector<std::uint8_t> randomBytes() {
@@ -699,34 +712,97 @@ std::vector<std::uint8_t> randomBytes() {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
-                         testing::Values(BadInputCase{"NoSuchFile", nullptr},
-                                         BadInputCase{"EmptyFile",
-                                                      [] { return std::vector<std::uint8_t>{}; }},
-                                         BadInputCase{"RandomBytes", randomBytes},
-                                         BadInputCase{"TruncatedExecutable",
-                                                      [] {
-                                                        std::vector<std::uint8_t> bytes =
-                                                            HostExecutable().bytes();
-                                                        bytes.resize(bytes.size() - 1);
-                                                        return bytes;
-                                                      }},
-                                         BadInputCase{"SixtyFourBitImage",
-                                                      [] {
-                                                        testing_support::PeBlueprint blueprint =
-                                                            HostExecutable().blueprint();
-                                                        blueprint.machine = 0x8664;
-                                                        blueprint.magic = 0x20B;
-                                                        return testing_support::writePe(blueprint);
-                                                      }},
-                                         BadInputCase{"WrongImageBase",
-                                                      [] {
-                                                        testing_support::PeBlueprint blueprint =
-                                                            HostExecutable().blueprint();
-                                                        blueprint.imageBase = 0x10000000;
-                                                        return testing_support::writePe(blueprint);
-                                                      }}),
-                         [](const auto& param) { return std::string(param.param.name); });
+// The start of a desktop shortcut as Windows writes it: its header's size and
+// class ID, then link flags and the rest.
+std::vector<std::uint8_t> shortcut() {
+  std::vector<std::uint8_t> bytes = {0x4C, 0,    0, 0, 0x01, 0x14, 0x02, 0, 0,    0,    0,
+                                     0,    0xC0, 0, 0, 0,    0,    0,    0, 0x46, 0x9B, 0};
+  bytes.resize(0x200, 0);
+  return bytes;
+}
+
+std::vector<std::uint8_t> textOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+constexpr const char* kShortcutReason =
+    " is a shortcut, not the game's program: drag the game's program itself (from the game's "
+    "folder), or the game's folder, onto wardrift-doctor.exe";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(BadInputCase{"NoSuchFile", nullptr, "no such file or folder: GAME/game.exe"},
+                    BadInputCase{"EmptyFile", [] { return std::vector<std::uint8_t>{}; },
+                                 "GAME/game.exe: not a Windows executable: no MZ header"},
+                    BadInputCase{"RandomBytes", randomBytes,
+                                 "GAME/game.exe: not a Windows executable: no MZ header"},
+                    BadInputCase{"TruncatedExecutable",
+                                 [] {
+                                   std::vector<std::uint8_t> bytes = HostExecutable().bytes();
+                                   bytes.resize(bytes.size() - 1);
+                                   return bytes;
+                                 },
+                                 "has raw data outside the file"},
+                    BadInputCase{"DesktopShortcut", shortcut, kShortcutReason},
+                    BadInputCase{
+                        "InternetShortcut",
+                        [] { return textOf("[InternetShortcut]\r\nURL=steam://rungameid/1\r\n"); },
+                        kShortcutReason}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct OtherProgramCase {
+  const char* name;
+  std::function<void(testing_support::PeBlueprint&)> shape;
+  const char* what;  // the checklist's line
+};
+
+void PrintTo(const OtherProgramCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OtherProgram : public testing::TestWithParam<OtherProgramCase> {};
+
+// A launcher or a settings tool beside the game: whatever kind of Windows
+// program it is, one rule, "not the game", and a report saying why.
+TEST_P(OtherProgram, IsNotTheGameWithAReport) {
+  testing_support::PeBlueprint blueprint = readyExecutable().blueprint();
+  GetParam().shape(blueprint);
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  game.writeExecutable(testing_support::writePe(blueprint));
+
+  DoctorRun json = game.run({"--json"});
+  EXPECT_EQ(json.exitCode, 2);
+  EXPECT_EQ(json.err, "");
+  EXPECT_THAT(json.out, HasSubstr("\"verdict\": \"not-the-game\", \"exit_code\": 2, "));
+  EXPECT_THAT(json.out, HasSubstr("\"build\": \"unknown\", \"signature\": \"0x00000000\", "
+                                  "\"tick_site_is_call\": false, \"tick_hook_installs\": false, "
+                                  "\"watched_call\": null"));
+
+  DoctorRun text = game.run();
+  EXPECT_EQ(text.exitCode, 2);
+  EXPECT_EQ(lineOf(text.out, 0),
+            "not the game: this looks like another program, perhaps the game's launcher");
+  EXPECT_EQ(lineOf(text.out, 2), std::string("  [!!] not the game's program: ") + GetParam().what);
+  EXPECT_EQ(lineOf(text.out, 3),
+            "       what to do: give the doctor the game's own executable: drag it, or the game's "
+            "folder, onto wardrift-doctor.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherProgram,
+    testing::Values(OtherProgramCase{"SixtyFourBit",
+                                     [](auto& blueprint) {
+                                       blueprint.machine = 0x8664;
+                                       blueprint.magic = 0x20B;
+                                     },
+                                     "a program for another processor, or a 64-bit one (machine "
+                                     "0x8664): the game is a 32-bit x86 program (0x14C)"},
+                    OtherProgramCase{"AtAnotherImageBase",
+                                     [](auto& blueprint) { blueprint.imageBase = 0x10000000; },
+                                     "a program made to load at 0x10000000, where the game loads "
+                                     "at 0x00400000"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace wardrift::doctor
