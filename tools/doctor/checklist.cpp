@@ -16,7 +16,6 @@ constexpr const char* kOnlyDefaults = ": only the default outfits will be drawn"
 constexpr const char* kRestoreExecutable =
     "restore the game's original executable (reinstall the game, or have its launcher verify "
     "its files)";
-constexpr const char* kReplacePlugin = "replace it with wardrift.asi from the Wardrift release";
 
 class Checklist {
  public:
@@ -103,8 +102,22 @@ std::string placeOf(const std::string& path, const std::string& executable) {
   return path.compare(0, folder, executable, 0, folder) == 0 ? path.substr(folder) : path;
 }
 
+// What to do about a file that ought to be a 32-bit DLL and is not one.
+struct Replacement {
+  const char* any;     // get the file again
+  const char* bits32;  // for a 64-bit one: get its 32-bit build
+};
+
+constexpr Replacement kReplacePlugin = {
+    "replace it with wardrift.asi from the Wardrift release",
+    "replace it with wardrift.asi from the Wardrift release (Wardrift is 32-bit only)"};
+constexpr Replacement kReplaceLoader = {
+    "download the plug-in loader again and put its 32-bit DLL in its place",
+    "replace it with the plug-in loader's 32-bit build (in its download often in a folder named "
+    "x86 or Win32)"};
+
 void libraryProblem(const LibraryFile& library, const std::string& place, const char* what,
-                    Checklist& list) {
+                    const Replacement& replacement, Checklist& list) {
   switch (library.kind) {
     case LibraryKind::kLibrary32:
       return;
@@ -117,17 +130,21 @@ void libraryProblem(const LibraryFile& library, const std::string& place, const 
     case LibraryKind::kNotAProgram:
       return list.bad(place + " is not a Windows program, so not " + what +
                           " (perhaps a text file or a broken download)",
-                      kReplacePlugin);
+                      replacement.any);
     case LibraryKind::kNot32Bit:
       return list.bad(place +
                           " is not a 32-bit program (perhaps a 64-bit one): the game, "
                           "32-bit, cannot load it",
-                      kReplacePlugin);
+                      replacement.bits32);
     case LibraryKind::kNotALibrary:
-      return list.bad(place + " is a program, not " + what, kReplacePlugin);
+      return list.bad(place + " is a program, not " + what, replacement.any);
     case LibraryKind::kDamaged:
-      return list.bad(place + " is damaged (" + library.reason + ")", kReplacePlugin);
+      return list.bad(place + " is damaged (" + library.reason + ")", replacement.any);
   }
+}
+
+bool inTheGamesFolder(const std::string& place) {
+  return place.find_first_of("\\/") == std::string::npos;
 }
 
 void pluginChecks(const DoctorFindings& findings, Checklist& list) {
@@ -142,39 +159,61 @@ void pluginChecks(const DoctorFindings& findings, Checklist& list) {
   int loading = 0;
   bool loadingBesideTheGame = false;
   for (const LibraryFile& copy : copies) {
-    std::string place = placeOf(copy.path, findings.executable);
     if (loads(copy)) {
       ++loading;
-      loadingBesideTheGame |= place.find_first_of("\\/") == std::string::npos;
+      loadingBesideTheGame |= inTheGamesFolder(placeOf(copy.path, findings.executable));
+    }
+  }
+  for (const LibraryFile& copy : copies) {
+    std::string place = placeOf(copy.path, findings.executable);
+    if (loads(copy)) {
       list.good(place +
                 (copy.version.empty() ? ", without a version" : " version " + copy.version));
+    } else if (copy.kind == LibraryKind::kLibrary32) {
+      // Wardrift by its version resource, under a name no loader loads.
+      list.bad(place + " is Wardrift under a name that plug-in loaders skip (they load only " +
+                   "names ending in .asi)",
+               loading == 0 ? "rename it to wardrift.asi"
+                            : "delete it: another copy of Wardrift already loads");
     } else {
-      libraryProblem(copy, place, "the plug-in", list);
+      libraryProblem(copy, place, "the plug-in", kReplacePlugin, list);
     }
   }
   if (loading > 1) {
-    list.bad(std::to_string(loading) + " copies of wardrift.asi: only one of them acts",
+    list.bad(std::to_string(loading) + " copies of Wardrift: only one of them acts",
              loadingBesideTheGame ? "keep the one in the game's folder and delete the others"
                                   : "keep one of them and delete the others");
   }
 }
 
 void loaderCheck(const DoctorFindings& findings, Checklist& list) {
-  std::string others;
+  std::string systemCopies;
+  bool broken = false;
   for (const LibraryFile& library : findings.install.loaders) {
     std::string place = placeOf(library.path, findings.executable);
     if (isLoader(library)) {
       list.good("plug-in loader " + place +
                 (library.version.empty() ? "" : " version " + library.version));
+    } else if (library.kind == LibraryKind::kLibrary32) {
+      systemCopies += (systemCopies.empty() ? " (" : "; ") + place + " is the system's own library";
     } else {
-      others += (others.empty() ? " (" : "; ") + place +
-                (library.kind == LibraryKind::kLibrary32 ? " is the system's own library"
-                                                         : " cannot load into the game");
+      // Windows would load it before the system's copy and fail.
+      libraryProblem(library, place, "a plug-in loader", kReplaceLoader, list);
+      broken = true;
     }
   }
-  if (!loaderInstalled(findings.install)) {
+  if (loaderInstalled(findings.install)) return;
+  bool elsewhere = false;
+  for (const LibraryFile& library : findings.install.loadersElsewhere) {
+    if (!isLoader(library)) continue;
+    list.bad(placeOf(library.path, findings.executable) +
+                 " is a plug-in loader, but a loader works only beside the game",
+             "move it beside the game, into the folder of the game's executable");
+    elsewhere = true;
+  }
+  if (!broken && !elsewhere) {
     list.bad("no plug-in loader beside the game: nothing will load wardrift.asi" +
-                 (others.empty() ? "" : others + ")"),
+                 (systemCopies.empty() ? "" : systemCopies + ")"),
              "install a plug-in loader for .asi files in the game's folder (a DLL named like "
              "dinput8.dll, the one the game's players use for their plug-ins)");
   }

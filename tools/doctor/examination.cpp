@@ -16,13 +16,7 @@ namespace {
 std::vector<std::string> filesRead(const DoctorFindings& findings) {
   std::vector<std::string> files{findings.executable};
   if (findings.catalogue.found) files.push_back(findings.catalogue.path);
-  for (const auto* libraries : {&findings.install.pluginCopies, &findings.install.loaders}) {
-    for (const LibraryFile& library : *libraries) {
-      if (library.kind != LibraryKind::kFolder && library.kind != LibraryKind::kUnreadable) {
-        files.push_back(library.path);
-      }
-    }
-  }
+  files.insert(files.end(), findings.install.filesRead.begin(), findings.install.filesRead.end());
   return files;
 }
 

@@ -50,8 +50,12 @@ struct CatalogueFindings {
 };
 
 struct InstallFindings {
-  std::vector<LibraryFile> pluginCopies;
-  std::vector<LibraryFile> loaders;  // every file beside the game under a loader's name
+  std::vector<LibraryFile> pluginCopies;  // copies of Wardrift, whatever their names
+  std::vector<LibraryFile> loaders;       // every file beside the game under a loader's name
+  // Files under a loader's name in the scripts and plugins folders, where no
+  // loader works.
+  std::vector<LibraryFile> loadersElsewhere;
+  std::vector<std::string> filesRead;  // in the order read
 };
 
 struct DoctorFindings {

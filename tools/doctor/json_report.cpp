@@ -34,13 +34,16 @@ Json pluginCopiesJson(const std::vector<LibraryFile>& copies) {
   return list;
 }
 
-Json loadersJson(const std::vector<LibraryFile>& loaders) {
+// Those beside the game, then those in the plug-in folders, where they load nothing.
+Json loadersJson(const InstallFindings& install) {
   Json list = Json::array();
-  for (const LibraryFile& loader : loaders) {
-    Json entry = libraryJson(loader);
-    entry["system_copy"] = isSystemCopy(loader);
-    entry["loads_plugins"] = isLoader(loader);
-    list.push_back(std::move(entry));
+  for (const auto* loaders : {&install.loaders, &install.loadersElsewhere}) {
+    for (const LibraryFile& loader : *loaders) {
+      Json entry = libraryJson(loader);
+      entry["system_copy"] = isSystemCopy(loader);
+      entry["loads_plugins"] = loaders == &install.loaders && isLoader(loader);
+      list.push_back(std::move(entry));
+    }
   }
   return list;
 }
@@ -74,7 +77,7 @@ Json reportJson(const Examination& examination) {
           {"watched_call", image.watchedCall ? Json(hex32(*image.watchedCall)) : Json(nullptr)},
           {"shop_file", catalogueJson(findings.catalogue)},
           {"plugin_copies", pluginCopiesJson(findings.install.pluginCopies)},
-          {"loaders", loadersJson(findings.install.loaders)},
+          {"loaders", loadersJson(findings.install)},
           {"plugin_installed", pluginInstalled(findings.install)},
           {"loader_installed", loaderInstalled(findings.install)},
           {"files_read", findings.filesRead}};

@@ -11,7 +11,7 @@
 namespace wardrift::doctor {
 
 LibraryFile examineLibrary(const std::string& path) {
-  LibraryFile library{path, LibraryKind::kLibrary32, {}, {}, {}};
+  LibraryFile library{path, LibraryKind::kLibrary32, {}, {}, {}, {}};
   std::error_code error;
   if (std::filesystem::is_directory(pathFromUtf8(path), error)) {
     library.kind = LibraryKind::kFolder;
@@ -46,6 +46,7 @@ LibraryFile examineLibrary(const std::string& path) {
   if (std::optional<VersionResource> version = readVersionResource(*pe.headers, file.bytes)) {
     library.version = version->fileVersion;
     library.companyName = version->companyName;
+    library.productName = version->productName;
   }
   return library;
 }

@@ -35,6 +35,7 @@ struct LibraryFile {
   LibraryKind kind;
   std::string version;      // from its version resource; empty when it has none
   std::string companyName;  // from its version resource
+  std::string productName;  // likewise
   std::string reason;
 };
 

@@ -21,6 +21,7 @@ using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
 using testing_support::libraryFile;
+using testing_support::wardriftLibrary;
 
 constexpr HostAddress kMiddleOfRegion = host::kScanRegion + 0x800;
 constexpr HostAddress kLastByteOfRegion = host::kScanRegion + host::kScanRegionSize - 1;
@@ -208,6 +209,7 @@ struct FolderCase {
   int exitCode;
   int problems;                   // lines marked [!!] in the text
   std::vector<std::string> json;  // parts of the JSON report, the folder as GAME
+  std::string text;               // a part of the text report; empty: none asked for
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os) {
@@ -289,6 +291,10 @@ TEST_P(GameFolder, GetsItsVerdictWithTheSameFindingsInTextAndJson) {
   }
   EXPECT_EQ(problems, static_cast<std::size_t>(c.problems)) << text.out;
   EXPECT_EQ(todos, problems);
+  // With '/' between folders, as on every system.
+  std::string slashed = text.out;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  EXPECT_THAT(slashed, HasSubstr(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,13 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}},
         FolderCase{"NoLoader",
                    installPluginOnly,
                    "not-installed",
                    1,
                    1,
-                   {"\"loaders\": [], \"plugin_installed\": true, \"loader_installed\": false"}},
+                   {"\"loaders\": [], \"plugin_installed\": true, \"loader_installed\": false"},
+                   {}},
         FolderCase{"LoaderUnderAnotherSystemName",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -316,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {"\"loaders\": [{\"path\": \"GAME/VERSION.DLL\", \"kind\": \"dll-32-bit\", "
                     "\"version\": \"1.0.0\", \"reason\": null, \"system_copy\": false, "
-                    "\"loads_plugins\": true}]"}},
+                    "\"loads_plugins\": true}]"},
+                   {}},
         FolderCase{"TheSystemsOwnLibraryIsNoLoader",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -326,13 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"system_copy\": true, \"loads_plugins\": false}], \"plugin_installed\": "
-                    "true, \"loader_installed\": false"}},
+                    "true, \"loader_installed\": false"},
+                   {}},
         FolderCase{"NoPlugin",
                    installGameAndLoader,
                    "not-installed",
                    1,
                    1,
-                   {"\"plugin_copies\": [], " + kLoaderJson + ", \"plugin_installed\": false"}},
+                   {"\"plugin_copies\": [], " + kLoaderJson + ", \"plugin_installed\": false"},
+                   {}},
         FolderCase{"TwoCopies",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -344,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": "
                     "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}, "
                     "{\"path\": \"GAME/Scripts/wardrift.asi\", \"kind\": \"dll-32-bit\", "
-                    "\"version\": \"0.0.9\", \"reason\": null, \"loads\": true}]"}},
+                    "\"version\": \"0.0.9\", \"reason\": null, \"loads\": true}]"},
+                   {}},
         FolderCase{"TextFileNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -354,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"plugin_copies\": [{\"path\": \"GAME/plugins/wardrift.asi\", \"kind\": "
-                    "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"}},
+                    "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"},
+                   {}},
         FolderCase{"FolderNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -365,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"\"kind\": \"folder\"",
                     "\"files_read\": [\"GAME/game.exe\", "
-                    "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"}},
+                    "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"},
+                   {}},
         FolderCase{"SixtyFourBitLibraryNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -375,7 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"kind\": \"not-32-bit\", \"version\": null, \"reason\": null, \"loads\": "
-                    "false"}},
+                    "false"},
+                   {}},
         FolderCase{"LauncherLikeProgram",
                    [](GameCopy& game) {
                      game.writeExecutable(launcherLike());
@@ -387,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    1,
                    {"\"build\": \"unknown\", \"signature\": \"0xCCCCCCCC\", \"tick_site_is_call\": "
-                    "false, \"tick_hook_installs\": false, \"watched_call\": null"}},
+                    "false, \"tick_hook_installs\": false, \"watched_call\": null"},
+                   {}},
         FolderCase{"FolderAtThePathLimit",
                    [](GameCopy& game) {
                      game.nestTo(kMaxPathLength - kCatalogueRelativePath.size());
@@ -396,6 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}},
         FolderCase{"FolderLongerThanThePathLimit",
                    [](GameCopy& game) {
@@ -405,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "defaults-only",
                    1,
                    1,
-                   {"\"path_problem\": \"too-long\", \"found\": false"}},
+                   {"\"path_problem\": \"too-long\", \"found\": false"},
+                   {}},
         // The plug-in opens the shop file by the wide path: any folder name works.
         FolderCase{"NonAnsiFolderName",
                    [](GameCopy& game) {
@@ -415,7 +433,150 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
-                   {"\"path_problem\": null, \"found\": true"}},
+                   {"\"path_problem\": null, \"found\": true"},
+                   {}},
+        // Every copy of Wardrift counts, whatever its name; a loader loads every .asi.
+        FolderCase{"SecondDownloadOfThePlugin",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift (1).asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/wardrift (1).asi\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}]"},
+                   {}},
+        FolderCase{"HiddenExtensionTwice",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift.asi.asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"path\": \"GAME/wardrift.asi.asi\", \"kind\": \"dll-32-bit\""},
+                   {}},
+        FolderCase{"TheSameLibraryUnderAnotherName",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("plugins/Outfits.asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"{\"path\": \"GAME/plugins/Outfits.asi\", \"kind\": \"dll-32-bit\", "
+                    "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}"},
+                   "  [!!] 2 copies of Wardrift: only one of them acts\n"
+                   "       what to do: keep the one in the game's folder and delete the others\n"},
+        FolderCase{"AnotherModIsNoCopy",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("scripts/Camera.asi", libraryFile("1.0.0", "Camera makers"));
+                     game.write("Wardrift.txt", "Wardrift 0.1.0\r\n");
+                     game.write("wardrift-doctor.exe", launcherLike());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], "
+                    "\"loaders\""},
+                   {}},
+        FolderCase{"PluginAsADll",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift.dll", wardriftLibrary());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"path\": \"GAME/wardrift.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+                    "\"0.1.0\", \"reason\": null, \"loads\": false}"},
+                   "  [!!] wardrift.dll is Wardrift under a name that plug-in loaders skip (they "
+                   "load only names ending in .asi)\n"
+                   "       what to do: rename it to wardrift.asi\n"},
+        FolderCase{"PluginWithATextExtension",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("scripts/wardrift.asi.txt", wardriftLibrary());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loads\": false"},
+                   "what to do: rename it to wardrift.asi\n"},
+        FolderCase{"PluginAsADllBesideOneThatLoads",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("wardrift.dll", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {},
+                   "what to do: delete it: another copy of Wardrift already loads\n"},
+        // Loaders said as they are.
+        FolderCase{"SixtyFourBitLoader",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers", 0x8664));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": \"not-32-bit\""},
+                   "  [!!] dinput8.dll is not a 32-bit program (perhaps a 64-bit one): the game, "
+                   "32-bit, cannot load it\n"
+                   "       what to do: replace it with the plug-in loader's 32-bit build"},
+        FolderCase{"DamagedLoader",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8.dll", std::vector<std::uint8_t>{'M', 'Z'});
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"damaged\""},
+                   "  [!!] dinput8.dll is damaged (truncated: the file ends in its DOS header)\n"
+                   "       what to do: download the plug-in loader again and put its 32-bit DLL "
+                   "in its place\n"},
+        FolderCase{"ProgramUnderALoadersName",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("winmm.dll", launcherLike());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"not-a-dll\""},
+                   "  [!!] winmm.dll is a program, not a plug-in loader\n"},
+        FolderCase{"BrokenLoaderBesideAWorkingOne",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("d3d9.dll", libraryFile("1.0.0", "", 0x8664));
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"\"loader_installed\": true"},
+                   "  [!!] d3d9.dll is not a 32-bit program"},
+        FolderCase{"LoaderInTheScriptsFolder",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("scripts/dinput8.dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loaders\": [{\"path\": \"GAME/scripts/dinput8.dll\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"2.3.4\", \"reason\": null, \"system_copy\": "
+                    "false, \"loads_plugins\": false}], \"plugin_installed\": true, "
+                    "\"loader_installed\": false"},
+                   "  [!!] scripts/dinput8.dll is a plug-in loader, but a loader works only beside "
+                   "the game\n"
+                   "       what to do: move it beside the game, into the folder of the game's "
+                   "executable\n"},
         FolderCase{"WesternFolderName",
                    [](GameCopy& game) {
                      game.moveInto("Caf\xC3\xA9");  // é is in the Western ANSI code page
@@ -424,6 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -664,7 +826,7 @@ TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
   game.write("scripts/wardrift.asi", libraryFile());
   game.write("plugins/wardrift.asi", libraryFile());
   DoctorRun run = game.run();
-  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of wardrift.asi: only one of them acts\n"
+  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of Wardrift: only one of them acts\n"
                                  "       what to do: keep one of them and delete the others\n"));
 }
 
