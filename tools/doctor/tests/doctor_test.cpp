@@ -877,9 +877,10 @@ std::vector<std::uint8_t> randomBytes() {
 // The start of a desktop shortcut as Windows writes it: its header's size and
 // class ID, then link flags and the rest.
 std::vector<std::uint8_t> shortcut() {
-  std::vector<std::uint8_t> bytes = {0x4C, 0,    0, 0, 0x01, 0x14, 0x02, 0, 0,    0,    0,
+  constexpr std::uint8_t kStart[] = {0x4C, 0,    0, 0, 0x01, 0x14, 0x02, 0, 0,    0,    0,
                                      0,    0xC0, 0, 0, 0,    0,    0,    0, 0x46, 0x9B, 0};
-  bytes.resize(0x200, 0);
+  std::vector<std::uint8_t> bytes(0x200, 0);
+  std::copy(std::begin(kStart), std::end(kStart), bytes.begin());
   return bytes;
 }
 
