@@ -1,5 +1,6 @@
 #include "tools/catalogue/outcome_chances.h"
 
+#include <cstdio>
 #include <map>
 #include <numeric>
 
@@ -73,6 +74,14 @@ std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
     outcome.denominator = chance.denominator;
   }
   return outcomes;
+}
+
+ChanceText chanceText(Chance chance) {
+  char percent[32];
+  std::snprintf(
+      percent, sizeof percent, "%.2f%%",
+      100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator));
+  return {std::to_string(chance.numerator) + "/" + std::to_string(chance.denominator), percent};
 }
 
 }  // namespace wardrift

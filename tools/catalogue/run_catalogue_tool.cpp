@@ -99,7 +99,7 @@ std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& h
   if (file.failure != WholeFile::Failure::kNone) {
     return "cannot read FILE " + options.file + ": " + file.reason;
   }
-  shop = readShop(std::move(file.bytes), std::move(table), host);
+  shop = readShop(options.file, std::move(file.bytes), std::move(table), host);
   return std::nullopt;
 }
 
@@ -124,7 +124,7 @@ int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::
     // With --check, 1 says that the file is not clean.
     return options.form == ToolForm::kCheck ? kExitBadInput : kExitOutputFailed;
   }
-  if (options.form == ToolForm::kCheck && !formatCheck(*shop).empty()) return kExitProblemsFound;
+  if (options.form == ToolForm::kCheck && shop->hasProblems()) return kExitProblemsFound;
   return kExitDone;
 }
 

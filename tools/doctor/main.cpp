@@ -1,11 +1,9 @@
 // wardrift-doctor's entry: the command line in UTF-8, the doctor's own path,
 // and on Windows the wait before a console of its own closes.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "tools/common/console_pause.h"
 #include "tools/common/text_output.h"
 #include "tools/common/tool_main.h"
 #include "tools/doctor/arguments.h"
@@ -15,10 +13,15 @@
 #include <windows.h>
 
 #include "tools/common/utf8_file.h"
+#else
+#include <filesystem>
+#endif
 
 namespace {
 
-std::string ownPath() {
+std::string ownPath(const char* programName) {
+#ifdef _WIN32
+  (void)programName;
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -28,33 +31,26 @@ std::string ownPath() {
     }
     path.resize(path.size() * 2);
   }
+#else
+  std::error_code error;
+  std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(programName) : own.string();
+#endif
 }
 
 }  // namespace
 
+#ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
-    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
-    wardrift::ToolConsole console;
-    wardrift::useBinaryStandardOutput();
-    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
-    int code = wardrift::doctor::runDoctor(args, ownPath(), out, std::cerr);
-    console.pauseIfItsOwn(wardrift::doctor::asksForJson(args), out);
-    return code;
-  });
-}
-
+  const char* programName = "wardrift-doctor";
 #else
-#include <filesystem>
-
 int main(int argc, char** argv) {
-  return wardrift::runWithLastCatch("wardrift-doctor", [&] {
-    std::vector<std::string> args = wardrift::utf8Arguments(argc, argv);
-    std::error_code error;
-    std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", error);
-    wardrift::LineEndStream out(stdout, wardrift::kTextLineEnd);
-    return wardrift::doctor::runDoctor(args, error ? std::string(argv[0]) : own.string(), out,
-                                       std::cerr);
-  });
-}
+  const char* programName = argc > 0 ? argv[0] : "wardrift-doctor";
 #endif
+  auto run = [&](const std::vector<std::string>& args, std::FILE* out) {
+    wardrift::LineEndStream text(out, wardrift::kTextLineEnd);
+    return wardrift::doctor::runDoctor(args, ownPath(programName), text, std::cerr);
+  };
+  // The JSON report is for programs: then the doctor never waits.
+  return wardrift::toolMain("wardrift-doctor", argc, argv, run, wardrift::doctor::asksForJson);
+}
