@@ -89,11 +89,12 @@ void readItemTable(std::string_view text) {
   std::string error;
   std::optional<ItemTableLines> items = parseItemTable(text, error);
   if (!items) {
-    require(error.starts_with("line "), "a refused item table names the line");
+    require(error.starts_with("line ") || error.starts_with("is UTF-16 text"),
+            "a refused item table names the line, or says it is UTF-16");
     return;
   }
   for (const auto& [name, flag] : *items) {
-    require(!name.empty() && name.find_first_of(" \t\n") == std::string::npos,
+    require(!name.empty() && name.find_first_of(" \t\r\n,") == std::string::npos,
             "an item name is one field");
     require(flag <= 1, "a flag is 0 or 1");
   }
