@@ -16,7 +16,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-i686 wine wine32:i386 zip unzip clang-14 libclang-rt-14-dev clang-format)
+  g++-mingw-w64-i686 wine wine32:i386 zip unzip clang-14 libclang-rt-14-dev clang-format
+  nlohmann-json3-dev)
 
 format_check() {  # the code follows .clang-format
   git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror

@@ -6,11 +6,23 @@
 
 namespace wardrift {
 
+// What a tool sees of the console its output goes to.
+struct ConsoleSeen {
+  bool outputIsConsole;
+  unsigned long processesOnConsole;  // 0 when they could not be counted
+  // Under wine: the console is the terminal wine was started from. Wine binds
+  // the console to it, and the shell there is no Windows process, so the tool
+  // is alone on it as in a console of its own; but unlike one, it has no
+  // window shown.
+  bool wineTerminal;
+};
+
 // A console that holds the tool alone was opened for it (a double-click, a
 // file dropped onto it) and closes when it ends: then it waits, so that the
-// reader can read its answer. Started from a prompt, with its output going
-// elsewhere, or for output meant for programs, it never waits.
-bool waitsBeforeClosing(bool machineOutput, bool outputIsConsole, unsigned long processesOnConsole);
+// reader can read its answer. Started from a prompt (a terminal under wine
+// too), with its output going elsewhere, or for output meant for programs, it
+// never waits.
+bool waitsBeforeClosing(bool machineOutput, const ConsoleSeen& console);
 
 #ifdef _WIN32
 // While the tool runs, a console shows its output as the UTF-8 it is; the

@@ -20,6 +20,10 @@ struct DoctorArguments {
 // options, for a game whose name begins with '-'.
 ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args);
 
+// Whether --json is among the options, also on a line that does not parse:
+// then the error, too, is given as JSON.
+bool asksForJson(std::span<const std::string> args);
+
 extern const char* const kUsage;
 
 }  // namespace wardrift::doctor

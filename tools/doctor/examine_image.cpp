@@ -47,8 +47,9 @@ ImageFindings examineImage(HostGame& host) {
   std::uint8_t tickBytes[sizeof(RelativeCall)]{};
   host.readCode(host::kTickSite, tickBytes, sizeof tickBytes);
 
-  return {identifyBuild(signature), signature, findWatchedCall(host),
-          relativeCallTarget(host::kTickSite, tickBytes).has_value(), tickHookInstalls(host)};
+  return {identifyBuild(signature), signature,
+          findWatchedCall(host),    relativeCallTarget(host::kTickSite, tickBytes).has_value(),
+          tickHookInstalls(host),   {}};
 }
 
 }  // namespace wardrift::doctor

@@ -2,7 +2,6 @@
 // and on Windows the wait before a console of its own closes.
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "tools/common/text_output.h"
@@ -39,13 +38,6 @@ std::string ownPath(const char* programName) {
 #endif
 }
 
-// The JSON report is for programs.
-bool wantsJson(const std::vector<std::string>& args) {
-  auto parsed = wardrift::doctor::parseArguments(args);
-  auto* arguments = std::get_if<wardrift::doctor::DoctorArguments>(&parsed);
-  return arguments && arguments->json;
-}
-
 }  // namespace
 
 #ifdef _WIN32
@@ -59,5 +51,6 @@ int main(int argc, char** argv) {
     wardrift::LineEndStream text(out, wardrift::kTextLineEnd);
     return wardrift::doctor::runDoctor(args, ownPath(programName), text, std::cerr);
   };
-  return wardrift::toolMain("wardrift-doctor", argc, argv, run, wantsJson);
+  // The JSON report is for programs: then the doctor never waits.
+  return wardrift::toolMain("wardrift-doctor", argc, argv, run, wardrift::doctor::asksForJson);
 }
