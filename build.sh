@@ -3,6 +3,7 @@
 #   ./build.sh demo   the plug-in at work on the bundled sample shop file
 #   ./build.sh test   every test: native, sanitizers, and 32-bit Windows under wine
 #   ./build.sh dist   the release files in dist/ and the release zip
+#   ./build.sh reproduce  the release twice, in clean trees, compared byte for byte
 #   ./build.sh fuzz [SECONDS]  fuzz the shop file reader and the tools' input files (default 600 s)
 #   ./build.sh bench  the benchmarks, native and in the simulated host, then their ratios
 #   ./build.sh deps   only install what is missing
@@ -15,7 +16,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-i686 wine wine32:i386 zip clang-14 libclang-rt-14-dev clang-format)
+  g++-mingw-w64-i686 wine wine32:i386 zip unzip clang-14 libclang-rt-14-dev clang-format
+  nlohmann-json3-dev)
 
 format_check() {  # the code follows .clang-format
   git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
@@ -69,13 +71,16 @@ build() {  # build PRESET
   cmake --build --preset "$1"
 }
 
-stage() {  # copy the built programs into dist/
+stage() {  # the release's files and the native tools in dist/
   mkdir -p dist
   cp build/native/tools/catalogue/wardrift-catalogue dist/
-  cp build/windows/tools/catalogue/wardrift-catalogue.exe dist/
   cp build/native/tools/doctor/wardrift-doctor dist/
-  cp build/windows/tools/doctor/wardrift-doctor.exe dist/
-  cp build/windows/plugin/src/plugin/wardrift.asi dist/
+  cmake --install build/windows --prefix "$root/dist" >/dev/null
+}
+
+pack() {  # pack BUILD: the release zip of a windows build, alone in BUILD/package
+  rm -rf "$1/package"
+  cpack --config "$1/CPackConfig.cmake" -B "$1/package" >/dev/null
 }
 
 jobs=$(nproc)
@@ -141,6 +146,10 @@ cmd_test() {
   build windows
   wine_hold
   ctest --preset windows -j "$jobs"
+  cmd_reproduce
+  # What dist packs, the tested build, is that same release.
+  pack build/windows
+  same_release build/reproduce/a build/windows
   run_fuzz 60
   stage
 }
@@ -155,25 +164,57 @@ cmd_demo() {
   (cd build/windows/simhost/demo && wine wardrift-simhost.exe)
 }
 
-version() {
-  sed -n 's/^project(wardrift VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
-}
-
 cmd_dist() {
   deps
   build native
   build windows
   stage
-  local zipfile="wardrift-$(version).zip"
-  local files=(wardrift.asi wardrift-catalogue.exe wardrift-doctor.exe Wardrift.txt CHANGELOG.txt
-    LICENSE.txt)
-  # Texts with CR LF line ends, for Windows editors.
-  sed "s/@VERSION@/$(version)/; s/\$/\r/" packaging/PLAYERS.txt >dist/Wardrift.txt
-  sed 's/$/\r/' packaging/CHANGELOG.md >dist/CHANGELOG.txt
-  sed 's/$/\r/' LICENSE >dist/LICENSE.txt
-  rm -f "dist/$zipfile"
-  (cd dist && zip -q -X "$zipfile" "${files[@]}")
-  echo "packed dist/$zipfile: ${files[*]}"
+  pack build/windows
+  local zip=(build/windows/package/*.zip)
+  cp "${zip[0]}" dist/
+  echo "packed dist/${zip[0]##*/}:" $(unzip -Z1 "${zip[0]}")
+}
+
+release_build() {  # release_build SOURCE BUILD: a clean build of the release alone, and its zip
+  rm -rf "$2"
+  cmake -S "$1" --preset windows -B "$2" -DWARDRIFT_TESTS=OFF -DWARDRIFT_WERROR="$werror" >/dev/null
+  cmake --build "$2"
+  pack "$2"
+}
+
+same_release() {  # same_release BUILD BUILD: their release zips, byte for byte
+  local a=("$1"/package/*.zip) b=("$2"/package/*.zip) file
+  if cmp -s "${a[0]}" "${b[0]}"; then
+    echo "the same release from $1 and $2: $(sha256sum "${a[0]}")"
+    return 0
+  fi
+  echo "the release zips of $1 and $2 differ; their files, then their entries:"
+  rm -rf "$1/unpacked" "$2/unpacked"
+  unzip -q "${a[0]}" -d "$1/unpacked"
+  unzip -q "${b[0]}" -d "$2/unpacked"
+  for file in $(unzip -Z1 "${a[0]}"); do
+    cmp "$1/unpacked/$file" "$2/unpacked/$file" || true
+  done
+  diff <(zipinfo "${a[0]}" | tail -n +2) <(zipinfo "${b[0]}" | tail -n +2) || true
+  return 1
+}
+
+cmd_reproduce() {  # the release from two clean trees, byte for byte
+  local out=build/reproduce
+  rm -rf "$out"
+  mkdir -p "$out/source"
+  # The second tree builds a copy of the sources in another place, later, in
+  # another time zone (a POSIX one, UTC+13:45, which needs no tzdata) and
+  # umask, with the commit's time handed over as SOURCE_DATE_EPOCH.
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
+    xargs -0 cp --parents -t "$out/source"
+  release_build . "$out/a"
+  (
+    umask 077
+    TZ=XYZ-13:45 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) release_build "$out/source" "$out/b"
+  )
+  same_release "$out/a" "$out/b"
 }
 
 case "${1:-}" in
@@ -181,10 +222,11 @@ case "${1:-}" in
   test) cmd_test ;;
   demo) cmd_demo ;;
   dist) cmd_dist ;;
+  reproduce) deps; cmd_reproduce ;;
   fuzz) deps; run_fuzz "${2:-600}" ;;
   bench) deps; cmd_bench ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -27,13 +27,22 @@ void place(BenchCatalogue& catalogue, std::string label, std::string bytes) {
   catalogue.host.exePath = catalogue.folder.exePath();
 }
 
+BenchCatalogue& overLargeTable(BenchCatalogue& catalogue, const char* label,
+                               std::string (*file)()) {
+  if (catalogue.label.empty()) {
+    place(catalogue, label, file());
+    for (const auto& [name, flag] : largeItemTable()) catalogue.host.addItem(name.c_str(), flag);
+  }
+  return catalogue;
+}
+
 }  // namespace
 
 BenchCatalogue& sampleCatalogue() {
   static BenchCatalogue sample;
   if (sample.label.empty()) {
     std::ifstream file(WARDRIFT_SAMPLE_FILE, std::ios::binary);
-    place(sample, "sample", std::string(std::istreambuf_iterator<char>(file), {}));
+    place(sample, "the sample", std::string(std::istreambuf_iterator<char>(file), {}));
     flagFirstTokens(sample.host, sample.bytes);
   }
   return sample;
@@ -41,11 +50,17 @@ BenchCatalogue& sampleCatalogue() {
 
 BenchCatalogue& largeCatalogue() {
   static BenchCatalogue large;
-  if (large.label.empty()) {
-    place(large, "large", largeShopFile());
-    for (const auto& [name, flag] : largeItemTable()) large.host.addItem(name.c_str(), flag);
-  }
-  return large;
+  return overLargeTable(large, "20,000 lines", [] { return largeShopFile(); });
+}
+
+BenchCatalogue& hugeCatalogue() {
+  static BenchCatalogue huge;
+  return overLargeTable(huge, "200,000 lines", [] { return largeShopFile(200000); });
+}
+
+BenchCatalogue& distinctNamesCatalogue() {
+  static BenchCatalogue distinct;
+  return overLargeTable(distinct, "20,000 distinct names", distinctNamesShopFile);
 }
 
 }  // namespace wardrift

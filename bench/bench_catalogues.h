@@ -24,4 +24,10 @@ BenchCatalogue& sampleCatalogue();
 // and some lines naming items the table lacks or slots out of range.
 BenchCatalogue& largeCatalogue();
 
+// The same over 200,000 entry lines.
+BenchCatalogue& hugeCatalogue();
+
+// 20,000 entry lines naming 20,000 items, over the same table.
+BenchCatalogue& distinctNamesCatalogue();
+
 }  // namespace wardrift

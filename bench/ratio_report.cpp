@@ -1,9 +1,12 @@
-// Runs the benchmarks, then prints the ratios their figures are judged by.
+// Runs the benchmarks, then prints the ratios their figures are judged by,
+// then the re-dress against the limit of its work.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+
+#include "reader_against_limit.h"
 
 namespace {
 
@@ -24,7 +27,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 void printRatios(const std::map<std::string, double>& ns) {
   auto has = [&](const char* name) { return ns.count(name) != 0; };
-  constexpr double kFrameNs = 1e9 / 60;
   std::printf("\n== ratios\n");
   for (const char* state : {"neverArmed", "spent"}) {
     std::string idle = std::string("idleOnTick/") + state;
@@ -43,24 +45,6 @@ void printRatios(const std::map<std::string, double>& ns) {
         "ns, %+.2f ns)\n",
         ns.at("idleTickEvent") / alone, ns.at("idleTickEvent"), alone,
         ns.at("idleTickEvent") - alone);
-  }
-  if (has("redress/sample")) {
-    double sample = ns.at("redress/sample");
-    std::printf(
-        "re-dress of the sample: %.1f us = %.3f %% of a 60 Hz frame (target: far below 1 %%)\n",
-        sample / 1e3, 100 * sample / kFrameNs);
-  }
-  if (has("redress/sample") && has("rawRead/sample")) {
-    std::printf("re-dress / one fread, sample: %.2f\n",
-                ns.at("redress/sample") / ns.at("rawRead/sample"));
-  }
-  if (has("redress/large") && has("rawRead/large")) {
-    std::printf("re-dress / one fread, large: %.2f (target: at most 3)\n",
-                ns.at("redress/large") / ns.at("rawRead/large"));
-  }
-  if (has("parseFromMemory/large") && has("rawRead/large")) {
-    std::printf("reader alone from memory / one fread, large: %.2f\n",
-                ns.at("parseFromMemory/large") / ns.at("rawRead/large"));
   }
   for (const char* range : {"2", "9", "151", "2147483649"}) {
     std::string ours = std::string("uniformIndexDraw/") + range;
@@ -81,5 +65,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   printRatios(reporter.nanoseconds);
-  return 0;
+  return wardrift::printReaderAgainstLimit() ? 0 : 1;
 }

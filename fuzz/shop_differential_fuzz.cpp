@@ -1,6 +1,8 @@
 // The plug-in's shop file reader against the plain one: for every input both
 // must give the same catalogue from the same item table and key function,
-// and ask the host for the same keys in the same order.
+// and ask the host for the same keys in the same order. The plug-in's reader
+// reads each input twice: in its own blocks, and in blocks of 1 to 16 bytes
+// (picked by the input), so that nearly every piece crosses a block boundary.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,10 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SubstituteHost host;
   fillItemTable(host, input);
 
-  ClothesCatalogue real;
-  MemoryByteSource source(input.file);
-  readCatalogue(source, real, host);
-
   std::vector<std::string> plainKeysAsked;
   plain::Catalogue plain =
       plain::readShopFile(input.file, plainItemTable(host), [&](const std::string& name) {
@@ -62,7 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return SubstituteHost::keyOf(name);
       });
 
-  requireSameCatalogue(real, plain);
-  requireSameKeysAsked(host.calls, plainKeysAsked);
+  for (std::size_t blockBytes : {kReadBlockBytes, std::size_t{1} + (input.tableSeed >> 60)}) {
+    ClothesCatalogue real;
+    MemoryByteSource source(input.file);
+    host.calls.clear();
+    readCatalogue(source, real, host, nullptr, blockBytes);
+    requireSameCatalogue(real, plain);
+    requireSameKeysAsked(host.calls, plainKeysAsked);
+  }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "shop_input.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/common/offline_host.h"
+#include "tools/doctor/examination.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/json_report.h"
 #include "tools/doctor/library_file.h"
@@ -69,14 +70,15 @@ void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFinding
   OfflineHost host;
   host.useCodeImage(std::move(pe.image->bytes), pe.image->base);
   findings.image = doctor::examineImage(host);
-  int exitCode = doctor::exitCodeOf(doctor::decideVerdict(findings));
+  doctor::Examination examination = doctor::judge(std::move(findings));
+  int exitCode = doctor::exitCodeOf(examination.verdict);
   require(exitCode >= 0 && exitCode <= 2, "the verdict's exit code is 0, 1 or 2");
 
   std::ostringstream text;
-  doctor::writeTextReport(findings, text);
+  doctor::writeTextReport(examination, text);
   require(!text.str().empty() && text.str().back() == '\n', "the text report ends its line");
   std::ostringstream json;
-  doctor::writeJsonReport(findings, json);
+  doctor::writeJsonReport(examination, json);
   std::string object = json.str();
   require(
       object.starts_with('{') && object.ends_with("}\n") && object.find('\n') == object.size() - 1,
@@ -87,11 +89,12 @@ void readItemTable(std::string_view text) {
   std::string error;
   std::optional<ItemTableLines> items = parseItemTable(text, error);
   if (!items) {
-    require(error.starts_with("line "), "a refused item table names the line");
+    require(error.starts_with("line ") || error.starts_with("is UTF-16 text"),
+            "a refused item table names the line, or says it is UTF-16");
     return;
   }
   for (const auto& [name, flag] : *items) {
-    require(!name.empty() && name.find_first_of(" \t\n") == std::string::npos,
+    require(!name.empty() && name.find_first_of(" \t\r\n,") == std::string::npos,
             "an item name is one field");
     require(flag <= 1, "a flag is 0 or 1");
   }

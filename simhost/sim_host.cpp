@@ -12,6 +12,10 @@
 namespace wardrift::sim {
 namespace {
 
+// The game imports advapi32.dll, as every game does (for its registry, if
+// nothing else): a plug-in finds it loaded.
+[[gnu::used]] const auto gameImportsAdvapi32 = &RegCloseKey;
+
 constexpr std::uint8_t kRet = 0xC3;
 constexpr HostAddress kLastByte = placed(game::kScanRegion) + game::kScanRegionSize - 1;
 constexpr HostAddress kInsideMov = placed(game::kScanRegion) + 0x80;  // C7 05 disp32 imm32

@@ -1,8 +1,9 @@
 // What the plug-in costs the simulated host, under wine: nanoseconds per pass
 // through the hooked tick site while idle, against an identical call site
-// that nothing hooks, and the wall time of one re-dress for the sample and
-// the large catalogue. Each figure is the median of several runs; the ratios
-// they are judged by come last. Exits with 1 when a check fails.
+// that nothing hooks, and the wall time of one re-dress of the sample, 20,000
+// lines, 200,000 lines and 20,000 distinct names side by side with the limit
+// of its work. Each figure is a median; the idle ratios come last. Exits with
+// 1 when a check fails.
 //   wardrift-simhost-bench
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,11 @@
 #include <vector>
 
 #include "bench/large_catalogue.h"
+#include "bench/read_limit.h"
+#include "bench/side_by_side.h"
 #include "kits/x86_code.h"
+#include "simhost/bench/limit_host.h"
+#include "simhost/bench/quiet_hash_key.h"
 #include "simhost/bench/redress_timing.h"
 #include "simhost/bench/tick_passes.h"
 #include "simhost/bench/wall_clock.h"
@@ -60,10 +65,6 @@ void printPasses(const char* what, const Spread& ns) {
   std::printf("%-44s %6.2f ns per pass (runs %.2f to %.2f)\n", what, ns.median, ns.low, ns.high);
 }
 
-void printMicroseconds(const char* what, const Spread& us) {
-  std::printf("%-44s %8.1f us (runs %.1f to %.1f)\n", what, us.median, us.low, us.high);
-}
-
 struct IdleFigures {
   double hooked, notHooked, limit;
 };
@@ -94,45 +95,37 @@ IdleFigures idlePasses(const char* state) {
   return {median(hooked), median(twin), median(limit)};
 }
 
-struct RedressFigures {
-  double redressUs, rawReadUs, hashKeyUs;
-};
+constexpr int kRounds = 21;
 
-// Microseconds per re-dress, per raw read of the same file and for the
-// simulated host's HashKey called as often as a re-dress calls it: each run's
-// mean over `perRun` of each, taken in turn.
-RedressFigures redresses(const std::string& what, std::size_t size, int perRun) {
-  std::vector<double> redressRuns, rawReadRuns, hashKeyRuns;
+// Re-dresses of one catalogue, each the tick that re-dresses timed alone,
+// side by side with the limit of their work on the same file.
+void redressesAgainstLimit(const std::string& what, const std::string& bytes, int perRound) {
+  std::string path = putShopFile(bytes);
+  LimitHost host;
+  ReadLimit limit(path, bytes, host);
+  std::mt19937 engine(2026);
   unsigned hashKeyCalls = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    double redressTotal = 0, rawReadTotal = 0, hashKeyTotal = 0;
-    for (int i = 0; i < perRun; ++i) {
-      std::optional<RedressTime> time = timeOneRedress();
-      std::optional<double> rawRead = timeOneRawRead(size);
-      if (!time || !rawRead) {
-        fail(!time ? "a re-dress did not set eight slots and rebuild the player once"
-                   : "the raw read came up short");
-        return {0, 0, 0};
-      }
-      redressTotal += time->nanoseconds / 1e3;
-      rawReadTotal += *rawRead / 1e3;
-      hashKeyCalls = time->hashKeyCalls;
-      hashKeyTotal += timeHashKeyCalls(hashKeyCalls);
-    }
-    redressRuns.push_back(redressTotal / perRun);
-    rawReadRuns.push_back(rawReadTotal / perRun);
-    hashKeyRuns.push_back(hashKeyTotal / perRun);
+  std::optional<SideBySide> figures = sideBySide(
+      kRounds, perRound,
+      [&]() -> std::optional<double> {
+        std::optional<RedressTime> time = timeOneRedress();
+        if (!time) return std::nullopt;
+        hashKeyCalls = time->hashKeyCalls;
+        return time->nanoseconds;
+      },
+      [&] { return timed([&] { return limit.run(host, engine); }); });
+  if (!figures) {
+    fail(
+        "a re-dress did not set eight slots and rebuild the player once, or the limit's read "
+        "came up short");
+    return;
   }
-  Spread redress = spreadOf(redressRuns), rawRead = spreadOf(rawReadRuns),
-         hashKey = spreadOf(hashKeyRuns);
-  std::printf("%s, %d of each a run:\n", what.c_str(), perRun);
-  printMicroseconds("  re-dress", redress);
-  printMicroseconds("  one fopen, fread, fclose", rawRead);
-  char hashKeys[80];
-  std::snprintf(hashKeys, sizeof hashKeys, "  the simulated host's HashKey, %u calls",
-                hashKeyCalls);
-  printMicroseconds(hashKeys, hashKey);
-  return {redress.median, rawRead.median, hashKey.median};
+  std::printf(
+      "re-dress / limit, %s (%zu bytes, %u HashKey calls): %.2f (rounds %.2f to %.2f; %.1f us "
+      "against %.1f us; %.3f %% of a 60 Hz frame; goal: at most 2)\n",
+      what.c_str(), bytes.size(), hashKeyCalls, figures->ratio, figures->lowRatio,
+      figures->highRatio, figures->subjectNs / 1e3, figures->limitNs / 1e3,
+      100 * figures->subjectNs / kFrameNs);
 }
 
 void printIdleRatio(const char* state, const IdleFigures& idle) {
@@ -141,18 +134,8 @@ void printIdleRatio(const char* state, const IdleFigures& idle) {
       state, idle.hooked / idle.notHooked, idle.hooked, idle.notHooked,
       idle.hooked - idle.notHooked);
   std::printf(
-      "idle tick site (%s) / the limit, one empty call more: %.2f (%.2f ns against %.2f ns; "
-      "goal: at most 1.15)\n",
+      "idle tick site (%s) / the limit, one empty call more: %.2f (%.2f ns against %.2f ns)\n",
       state, idle.hooked / idle.limit, idle.hooked, idle.limit);
-}
-
-// `frameTarget` and `readTarget` follow the figure they judge; empty for none.
-void printRedressRatios(const char* catalogue, const RedressFigures& figures,
-                        const char* frameTarget, const char* readTarget) {
-  std::printf("re-dress of the %s: %.1f us = %.3f %% of a 60 Hz frame%s\n", catalogue,
-              figures.redressUs, 100 * figures.redressUs * 1e3 / kFrameNs, frameTarget);
-  std::printf("re-dress / one fread, %s: %.2f%s\n", catalogue,
-              figures.redressUs / figures.rawReadUs, readTarget);
 }
 
 int run() {
@@ -183,23 +166,21 @@ int run() {
   }
   IdleFigures neverArmed = idlePasses("never armed");
 
-  char what[160];
-  std::snprintf(what, sizeof what, "sample (%zu bytes, %zu items)", sample.size(),
-                layout.items.size());
-  RedressFigures sampleFigures = redresses(what, sample.size(), 25);
-  std::string large = largeShopFile();
+  installQuietHashKey();
+  std::printf("\n== the re-dress against the limit of its work, HashKey quiet (%d rounds)\n",
+              kRounds);
+  redressesAgainstLimit("the sample", sample, 20);
   layOutItemTable(largeItemTable());
-  putShopFile(large);
-  std::snprintf(what, sizeof what, "large (%zu bytes, 560 items)", large.size());
-  RedressFigures largeFigures = redresses(what, large.size(), 5);
+  redressesAgainstLimit("20,000 lines", largeShopFile(), 3);
+  redressesAgainstLimit("200,000 lines", largeShopFile(200000), 1);
+  redressesAgainstLimit("20,000 distinct names", distinctNamesShopFile(), 3);
+  std::printf("\n");
 
   IdleFigures spent = idlePasses("spent, after the re-dresses");
 
   std::printf("\n== ratios, simulated host\n");
   printIdleRatio("never armed", neverArmed);
   printIdleRatio("spent", spent);
-  printRedressRatios("sample", sampleFigures, " (target: far below 1 %)", "");
-  printRedressRatios("large catalogue", largeFigures, "", " (target: at most 3)");
   return failed ? 1 : 0;
 }
 

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 namespace wardrift::sim {
 namespace {
 
@@ -24,13 +22,6 @@ double nowNs() {
 
 double resolutionNs() {
   return 1e9 / counterFrequency();
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace wardrift::sim

@@ -1,7 +1,5 @@
-// Wall time from QueryPerformanceCounter, and the median the figures report.
+// Wall time from QueryPerformanceCounter.
 #pragma once
-
-#include <vector>
 
 namespace wardrift::sim {
 
@@ -9,8 +7,5 @@ namespace wardrift::sim {
 double nowNs();
 // The counter's resolution in nanoseconds.
 double resolutionNs();
-
-// The middle value; the mean of the two middle ones for an even count.
-double median(std::vector<double> values);
 
 }  // namespace wardrift::sim

@@ -1,73 +1,132 @@
 #include "catalogue/line_pieces.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "catalogue/reader_memory.h"
 
 namespace wardrift {
+namespace {
 
-std::size_t MemoryByteSource::read(std::span<std::uint8_t> out) {
-  std::size_t n = std::min(out.size(), bytes_.size());
-  std::copy_n(bytes_.begin(), n, out.begin());
-  bytes_ = bytes_.subspan(n);
-  return n;
+constexpr char kCtrlZ = 0x1A;
+
+// The first LF among `n` bytes, or nullptr.
+char* findLf(char* from, std::size_t n) {
+  return static_cast<char*>(std::memchr(from, '\n', n));
 }
 
-int LinePieceReader::rawByte() {
-  if (pending_ != -2) {
-    int b = pending_;
-    pending_ = -2;
-    return b;
-  }
-  if (bufferPos_ == bufferEnd_) {
-    bufferPos_ = 0;
-    bufferEnd_ = source_.read(buffer_);
-    if (bufferEnd_ == 0) return -1;
-  }
-  return buffer_[bufferPos_++];
+}  // namespace
+
+LinePieceReader::LinePieceReader(ByteSource& source, std::size_t blockBytes)
+    : source_(source),
+      blockBytes_(std::clamp(blockBytes, std::size_t{1}, kReadBlockBytes)),
+      block_(static_cast<char*>(resizeReaderMemory(nullptr, blockBytes_ + 1))) {}
+
+LinePieceReader::~LinePieceReader() {
+  releaseReaderMemory(block_);
 }
 
-int LinePieceReader::textByte() {
-  if (over_) return -1;
-  int b = rawByte();
-  if (b == '\r') {
-    int after = rawByte();
-    if (after == '\n') return '\n';
-    pending_ = after;  // a lone CR stays; what follows it is read next
+bool LinePieceReader::refill() {
+  pos_ = 0;
+  end_ = 0;
+  if (textOver_) return false;
+  std::size_t n = source_.read({reinterpret_cast<std::uint8_t*>(block_), blockBytes_});
+  if (n == 0) {
+    textOver_ = true;
+    failed_ = source_.failed();
+    return false;
   }
-  if (b == 0x1A || b < 0) {
-    over_ = true;
-    return -1;
+  // Nothing from the first Ctrl-Z on is text.
+  if (const void* ctrlZ = std::memchr(block_, kCtrlZ, n)) {
+    n = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - block_);
+    textOver_ = true;
   }
-  return b;
+  end_ = n;
+  return n > 0;
 }
 
-void LinePieceReader::copyOrdinaryRun() {
-  if (over_ || pending_ != -2) return;
-  const std::uint8_t* run = buffer_.data() + bufferPos_;
-  std::size_t room = std::min(bufferEnd_ - bufferPos_, kMaxPieceBytes - length_);
-  std::size_t n = 0;
-  while (n < room && run[n] != '\n' && run[n] != '\r' && run[n] != 0x1A) ++n;
-  std::copy_n(run, n, piece_.begin() + static_cast<std::ptrdiff_t>(length_));
-  length_ += n;
-  bufferPos_ += n;
+void LinePieceReader::handOut(char* text, std::size_t length) {
+  terminator_ = text + length;
+  overwritten_ = *terminator_;
+  *terminator_ = '\0';
+  piece_ = text;
+  length_ = length;
+  endsLine_ = length > 0 && text[length - 1] == '\n';
+}
+
+bool LinePieceReader::pieceInBlock() {
+  char* text = block_ + pos_;
+  std::size_t left = end_ - pos_;
+  // A CR LF pair that ends a full piece takes one raw byte more than it.
+  std::size_t window = std::min(left, kMaxPieceBytes + 1);
+  std::size_t length;    // of the piece
+  std::size_t consumed;  // raw bytes
+  if (char* lf = findLf(text, window)) {
+    consumed = static_cast<std::size_t>(lf - text) + 1;
+    if (consumed >= 2 && lf[-1] == '\r') {
+      lf[-1] = '\n';  // CR LF reads as LF
+      length = consumed - 1;
+    } else if (consumed > kMaxPieceBytes) {
+      consumed = length = kMaxPieceBytes;  // cut before its LF
+    } else {
+      length = consumed;
+    }
+  } else if (window == kMaxPieceBytes + 1) {
+    // No LF in reach, and the byte after the cut is no LF for a CR there.
+    consumed = length = kMaxPieceBytes;
+  } else if (textOver_) {
+    consumed = length = left;  // the text's last piece, without LF
+  } else {
+    return false;
+  }
+  pos_ += consumed;
+  handOut(text, length);
+  return true;
+}
+
+bool LinePieceReader::pieceAcrossBlocks() {
+  char* out = copy_.data();
+  std::size_t length = 0;
+  for (;;) {
+    if (length == kMaxPieceBytes) {
+      // A CR at the cut still pairs with an LF right after it.
+      if (out[length - 1] == '\r' && (pos_ < end_ || refill()) && block_[pos_] == '\n') {
+        out[length - 1] = '\n';
+        ++pos_;
+      }
+      break;
+    }
+    if (pos_ == end_ && !refill()) {
+      // A read error ends the text; a piece it interrupted is not used.
+      if (failed_) return false;
+      break;
+    }
+    char* from = block_ + pos_;
+    std::size_t window = std::min(end_ - pos_, kMaxPieceBytes - length);
+    char* lf = findLf(from, window);
+    std::size_t take = lf == nullptr ? window : static_cast<std::size_t>(lf - from) + 1;
+    std::memcpy(out + length, from, take);
+    length += take;
+    pos_ += take;
+    if (lf != nullptr) {
+      // CR LF reads as LF, the CR perhaps from the block before.
+      if (length >= 2 && out[length - 2] == '\r') {
+        out[length - 2] = '\n';
+        --length;
+      }
+      break;
+    }
+  }
+  handOut(out, length);
+  return length > 0;
 }
 
 bool LinePieceReader::next() {
-  length_ = 0;
-  while (length_ < kMaxPieceBytes) {
-    // Most bytes stand for themselves: take them a run at a time, and only
-    // the bytes that end a piece or need translating one by one.
-    copyOrdinaryRun();
-    if (length_ == kMaxPieceBytes) break;
-    int b = textByte();
-    if (b < 0) break;
-    piece_[length_++] = static_cast<char>(b);
-    if (b == '\n') break;
-  }
-  piece_[length_] = '\0';
-  endsLine_ = length_ > 0 && piece_[length_ - 1] == '\n';
-  // A read error ends the text; a piece it interrupted is not used.
-  if (over_ && source_.failed()) return false;
-  return length_ > 0;
+  if (terminator_ != nullptr) *terminator_ = overwritten_;
+  terminator_ = nullptr;
+  if (block_ == nullptr) return false;
+  if (pos_ == end_ && !refill()) return false;
+  return pieceInBlock() || pieceAcrossBlocks();
 }
 
 }  // namespace wardrift

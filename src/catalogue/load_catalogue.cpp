@@ -1,11 +1,10 @@
 #include "catalogue/load_catalogue.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "catalogue/catalogue_path.h"
-#include "catalogue/item_verdicts.h"
+#include "catalogue/item_index.h"
 #include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
 
@@ -31,9 +30,10 @@ CatalogueRead loadCatalogueFile(const PathChar* path, ClothesCatalogue& catalogu
 }
 
 CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
-                            CatalogueObserver* observer) {
-  LinePieceReader reader(source);
-  ItemVerdicts verdicts;
+                            CatalogueObserver* observer, std::size_t blockBytes) {
+  LinePieceReader reader(source, blockBytes);
+  if (!reader.hasBlock()) return CatalogueRead::kOutOfMemory;
+  const ItemIndex items(host);
   bool pricesSeen = false;
   bool readingClothes = false;
   std::uint32_t line = 1;
@@ -41,10 +41,12 @@ CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, Hos
   for (; reader.next(); line += reader.endsLine() ? 1 : 0) {
     if (observer != nullptr) observer->pieceBegins(line);
     Tokenizer tokens(reader.piece());
-    const char* first = tokens.next();
-    if (first == nullptr || first[0] == '#') continue;
+    std::string_view firstToken = tokens.nextView();
+    if (firstToken.empty() || firstToken[0] == '#') continue;
+    const char* first = firstToken.data();
 
-    if (std::strcmp(first, "section") == 0) {
+    // Keywords: the whole token, byte for byte (its length first).
+    if (firstToken == "section") {
       const char* name = tokens.next();
       if (name == nullptr) continue;
       if (equalsIgnoringAsciiCase(name, "prices")) {
@@ -56,7 +58,7 @@ CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, Hos
       continue;
     }
     if (!readingClothes) continue;
-    if (std::strcmp(first, "end") == 0) {
+    if (firstToken == "end") {
       if (observer != nullptr) observer->clothesSectionEnds(line);
       break;
     }
@@ -76,7 +78,7 @@ CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, Hos
         observer->entryNotTaken(line, EntryRejection::kSlotOutOfRange, first, slot);
       continue;
     }
-    ItemLookup lookup = verdicts.lookup(itemKey, host);
+    ItemLookup lookup = items.lookup(itemKey);
     if (lookup != ItemLookup::kFlagged) {
       if (observer != nullptr) {
         observer->entryNotTaken(line,

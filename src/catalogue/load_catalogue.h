@@ -6,6 +6,7 @@
 
 #include "catalogue/byte_source.h"
 #include "catalogue/clothes_catalogue.h"
+#include "catalogue/line_pieces.h"
 #include "host/host_game.h"
 
 namespace wardrift {
@@ -52,8 +53,11 @@ CatalogueRead loadCatalogue(ClothesCatalogue& catalogue, HostGame& host);
 CatalogueRead loadCatalogueFile(const PathChar* path, ClothesCatalogue& catalogue, HostGame& host,
                                 CatalogueObserver* observer = nullptr);
 
-// Reads shop file text from any byte source: kRead or kOutOfMemory.
+// Reads shop file text from any byte source, in blocks of `blockBytes`
+// (tests choose small ones, so that pieces cross block boundaries): kRead,
+// or kOutOfMemory.
 CatalogueRead readCatalogue(ByteSource& source, ClothesCatalogue& catalogue, HostGame& host,
-                            CatalogueObserver* observer = nullptr);
+                            CatalogueObserver* observer = nullptr,
+                            std::size_t blockBytes = kReadBlockBytes);
 
 }  // namespace wardrift

@@ -12,7 +12,7 @@ PickList::PickList(PickList&& other) noexcept
 
 PickList& PickList::operator=(PickList&& other) noexcept {
   if (this != &other) {
-    releasePickStorage(picks_);
+    releaseReaderMemory(picks_);
     picks_ = std::exchange(other.picks_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
@@ -21,7 +21,7 @@ PickList& PickList::operator=(PickList&& other) noexcept {
 }
 
 PickList::~PickList() {
-  releasePickStorage(picks_);
+  releaseReaderMemory(picks_);
 }
 
 bool PickList::append(ClothingPick pick) noexcept {
@@ -30,7 +30,7 @@ bool PickList::append(ClothingPick pick) noexcept {
     constexpr std::size_t kMost = SIZE_MAX / 2 / sizeof(ClothingPick);
     if (capacity_ > kMost) return false;
     std::size_t capacity = capacity_ == 0 ? 8 : capacity_ * 2;
-    void* grown = resizePickStorage(picks_, capacity * sizeof(ClothingPick));
+    void* grown = resizeReaderMemory(picks_, capacity * sizeof(ClothingPick));
     if (grown == nullptr) return false;
     picks_ = static_cast<ClothingPick*>(grown);
     capacity_ = capacity;

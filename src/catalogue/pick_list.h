@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "catalogue/reader_memory.h"
 #include "host/host_types.h"
 
 namespace wardrift {
@@ -48,10 +49,5 @@ class PickList {
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };
-
-// The lists' memory: realloc and free. They stand in a file of their own, so
-// that a test program may replace both, as it may replace operator new.
-void* resizePickStorage(void* block, std::size_t bytes) noexcept;
-void releasePickStorage(void* block) noexcept;
 
 }  // namespace wardrift

@@ -1,9 +1,24 @@
 #include "catalogue/tokens.h"
 
+#include <array>
 #include <limits>
 
 namespace wardrift {
 namespace {
+
+// What each byte is to the tokenizer, looked up rather than compared.
+enum ByteKind : std::uint8_t { kTokenByte, kDelimiter, kTextEnd };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (unsigned char c : {' ', '\t', ',', '\r', '\n'}) kinds[c] = kDelimiter;
+  kinds[0] = kTextEnd;
+  return kinds;
+}();
+
+ByteKind kindOf(char c) {
+  return kByteKinds[static_cast<unsigned char>(c)];
+}
 
 char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -16,15 +31,23 @@ bool isSpace(char c) {
 }  // namespace
 
 bool isTokenDelimiter(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+  return kindOf(c) == kDelimiter;
 }
 
 char* Tokenizer::next() {
-  while (*pos_ != '\0' && isTokenDelimiter(*pos_)) ++pos_;
-  if (*pos_ == '\0') return nullptr;
-  char* token = pos_;
-  while (*pos_ != '\0' && !isTokenDelimiter(*pos_)) ++pos_;
-  if (*pos_ != '\0') *pos_++ = '\0';
+  // A local cursor: the loops' reads of char may alias pos_ itself, which the
+  // compiler would otherwise store back at every byte.
+  char* at = pos_;
+  while (kindOf(*at) == kDelimiter) ++at;
+  if (*at == '\0') {
+    pos_ = at;
+    return nullptr;
+  }
+  char* token = at;
+  while (kindOf(*at) == kTokenByte) ++at;
+  length_ = static_cast<std::size_t>(at - token);
+  if (*at != '\0') *at++ = '\0';
+  pos_ = at;
   return token;
 }
 

@@ -2,7 +2,9 @@
 // piece's text ends at its first NUL byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace wardrift {
 
@@ -14,9 +16,16 @@ class Tokenizer {
 
   // The next token, or nullptr when the text has no more.
   char* next();
+  // The next token with its length (its text NUL-terminated all the same);
+  // empty when the text has no more.
+  std::string_view nextView() {
+    const char* token = next();
+    return token == nullptr ? std::string_view() : std::string_view(token, length_);
+  }
 
  private:
   char* pos_;
+  std::size_t length_ = 0;  // of the token next() last handed out
 };
 
 // Whether `c` separates tokens: space, tab, comma, CR or LF.

@@ -1,3 +1,6 @@
+// What the system says of the pages decides, not the executable's headers in
+// memory: a protector may have zeroed or changed them, and a damaged header
+// must change nothing in what the plug-in does.
 #include <windows.h>
 
 #include <cstdint>
@@ -16,20 +19,19 @@ bool readable(DWORD protection) {
 }  // namespace
 
 bool isGameMemory(HostAddress address, std::size_t size) noexcept {
-  // The executable's own headers are always mapped with its image.
-  auto* image = reinterpret_cast<const std::uint8_t*>(GetModuleHandleW(nullptr));
-  auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
-  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(image + dos->e_lfanew);
-  auto imageBegin = reinterpret_cast<std::uintptr_t>(image);
-  std::uintptr_t imageEnd = imageBegin + nt->OptionalHeader.SizeOfImage;
-
+  // The main module's handle is its load address, the allocation base of
+  // every page of its image mapping.
+  void* image = GetModuleHandleW(nullptr);
   std::uintptr_t begin = address;
   std::uintptr_t end = begin + size;
-  if (end < begin || begin < imageBegin || end > imageEnd) return false;
+  if (end < begin) return false;
   for (std::uintptr_t at = begin; at < end;) {
     MEMORY_BASIC_INFORMATION region;
     if (VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) == 0) return false;
-    if (region.State != MEM_COMMIT || !readable(region.Protect)) return false;
+    if (region.State != MEM_COMMIT || region.Type != MEM_IMAGE || region.AllocationBase != image ||
+        !readable(region.Protect)) {
+      return false;
+    }
     at = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
   }
   return true;

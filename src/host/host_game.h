@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "host/host_types.h"
@@ -35,6 +36,14 @@ enum class ItemLookup {
 ItemLookup findInItemTable(std::uint32_t count, const Key* keys, const std::uint8_t* flags,
                            Key key);
 
+// The item table where it lies: the host's itemCount and its keys and flags,
+// parallel by position, 560 of each.
+struct ItemTableView {
+  std::uint32_t count;
+  const Key* keys;
+  const std::uint8_t* flags;
+};
+
 class HostGame {
  public:
   // FindPlayer(-1): the player object, or 0.
@@ -52,6 +61,9 @@ class HostGame {
 
   // The item table's verdict on one key, read as the table stands now.
   virtual ItemLookup lookupItem(Key key) = 0;
+  // The item table itself, for a reader that indexes it once per read;
+  // nothing from a host that answers only lookupItem.
+  virtual std::optional<ItemTableView> itemTable() { return std::nullopt; }
 
   // Copies `size` bytes of host code starting at `address`, as they stand.
   // False, and nothing read, when they are not all there: committed,

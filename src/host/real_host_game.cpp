@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "host/game_image.h"
@@ -56,9 +58,13 @@ class RealHostGame final : public HostGame {
     routineAt<RebuildPlayerFn>(host::kRebuildPlayer)(player, zero);
   }
   ItemLookup lookupItem(Key key) override {
-    return findInItemTable(readField<std::uint32_t>(host::kItemCount),
-                           reinterpret_cast<const Key*>(host::kItemKeys),
-                           reinterpret_cast<const std::uint8_t*>(host::kItemFlags), key);
+    ItemTableView table = *itemTable();
+    return findInItemTable(table.count, table.keys, table.flags, key);
+  }
+  std::optional<ItemTableView> itemTable() override {
+    return ItemTableView{readField<std::uint32_t>(host::kItemCount),
+                         reinterpret_cast<const Key*>(host::kItemKeys),
+                         reinterpret_cast<const std::uint8_t*>(host::kItemFlags)};
   }
   bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override {
     if (!isGameMemory(address, size)) return false;
@@ -66,11 +72,17 @@ class RealHostGame final : public HostGame {
     return true;
   }
 
-  // The wide path: the ANSI one turns every character outside the code page
-  // into '?'. A path that fills `out` is reported as cut (length out.size()).
+  // A path that does not fit `out` is reported as cut (length out.size()).
   std::size_t executablePath(std::span<PathChar> out) override {
-    return GetModuleFileNameW(nullptr, out.data(), static_cast<DWORD>(out.size()));
+    std::size_t length = std::min(executablePathLength, out.size());
+    std::copy_n(executablePathText.begin(), length, out.begin());
+    return length;
   }
+
+  // The wide path: the ANSI one turns every character outside the code page
+  // into '?'. One that fills the room is cut, and kept so: its length says so.
+  std::array<PathChar, kExecutablePathRoom> executablePathText{};
+  std::size_t executablePathLength = 0;
 };
 
 // Constant-initialised: no guard on the tick's path, nothing to construct
@@ -81,6 +93,11 @@ constinit RealHostGame game;
 
 HostGame& realHost() {
   return game;
+}
+
+void rememberExecutablePath() noexcept {
+  game.executablePathLength = GetModuleFileNameW(
+      nullptr, game.executablePathText.data(), static_cast<DWORD>(game.executablePathText.size()));
 }
 
 }  // namespace wardrift

@@ -8,4 +8,10 @@ namespace wardrift {
 
 HostGame& realHost();
 
+// Takes the host executable's path from the system, once, at start-up:
+// GetModuleFileNameW waits for the loader lock, which start-up holds anyway
+// and a game thread must never wait for. Every later executablePath() gives
+// this copy.
+void rememberExecutablePath() noexcept;
+
 }  // namespace wardrift

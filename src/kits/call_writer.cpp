@@ -13,9 +13,7 @@ bool writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destina
   RelativeCall standing{};
   // Not the game's memory: nothing is written.
   if (!process.read(adjusted, &standing, sizeof standing)) return false;
-  if (standing.opcode == kCallOpcode && process.replaceWord(adjusted + 1, call.displacement)) {
-    return true;
-  }
+  if (standing.opcode == kCallOpcode) return process.rewriteCall(adjusted, call.displacement);
   return process.write(adjusted, &call.opcode, sizeof call.opcode) &&
          process.write(adjusted + 1, &call.displacement, sizeof call.displacement);
 }

@@ -11,8 +11,9 @@ namespace wardrift {
 bool writeCall(HostProcess& process, HostAddress at, HostAddress destination);
 
 // The same at an address already adjusted. Over a call that is there, only
-// its displacement changes, in one atomic step where the bytes allow it;
-// otherwise the byte E8, then the displacement, each written on its own.
+// its displacement changes, so that no thread executing it sees it half
+// done (HostProcess::rewriteCall); otherwise the byte E8, then the
+// displacement, each written on its own.
 // Nothing is written where the 5 bytes are not the game's memory. False when
 // nothing was written.
 bool writeCallAt(HostProcess& process, HostAddress adjusted, HostAddress destination);

@@ -27,13 +27,13 @@ class HostProcess {
   // all be made writable.
   virtual bool write(HostAddress address, const void* bytes, std::size_t size) = 0;
 
-  // Replaces the 4 bytes at `address` (already adjusted) in one atomic step,
-  // with the same protection change as write(): an aligned 4-byte store, or a
-  // locked compare-exchange of the aligned 8 bytes that hold them. A thread
-  // executing those bytes sees them old or new, never mixed. False, and
-  // nothing written, when the 4 bytes cross an 8-byte boundary or cannot be
-  // made writable.
-  virtual bool replaceWord(HostAddress address, std::uint32_t value) = 0;
+  // Gives the call standing at `site` (already adjusted) the displacement
+  // `displacement` by the stores of planCallRewrite (call_rewrite.h), with
+  // the same protection change as write(), made for all 5 bytes before the
+  // first store: a thread executing the call sees it old or new, never
+  // mixed. False, and nothing written, when the 5 bytes cannot all be made
+  // writable.
+  virtual bool rewriteCall(HostAddress site, std::uint32_t displacement) = 0;
 
  protected:
   ~HostProcess() = default;

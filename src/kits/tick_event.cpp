@@ -60,7 +60,12 @@ void TickEvent::installOnce() noexcept {
 void TickEvent::restore() noexcept {
   if (!installed_) return;
   installed_ = false;
-  // The site held a call of the host's routine: it gets it back.
+  // The site held a call of the host's routine: it gets it back, but only
+  // while it still calls our entry. Whatever another module put there since
+  // is its own.
+  std::array<std::uint8_t, sizeof(RelativeCall)> bytes{};
+  if (!process_.read(site_, bytes.data(), bytes.size())) return;
+  if (relativeCallTarget(site_, bytes.data()) != entry_()) return;
   writeCallAt(process_, site_, pass_.hostRoutine);
 }
 

@@ -20,7 +20,7 @@ using TickHandler = void (*)() noexcept;
 inline constexpr std::size_t kTickHandlersPerList = 4;
 
 // What one pass of the host through the hooked site runs, as plain data: the
-// x86 entry (arch_x86.cpp) reads it as it stands and runs the before-handlers
+// x86 entry (tick_entry_x86.cpp) reads it as it stands and runs the before-handlers
 // in order, the host's routine, then the after-handlers in order, and gives
 // the host the routine's result. Each list ends at its first null.
 struct TickPass {
@@ -47,7 +47,7 @@ class TickEvent {
       : process_(process), pass_(pass), entry_(entry) {}
   TickEvent(const TickEvent&) = delete;
   TickEvent& operator=(const TickEvent&) = delete;
-  // Library teardown: the host's own bytes go back to the tick site.
+  // Library teardown: the host's own call goes back to the tick site.
   ~TickEvent() { restore(); }
 
   // Adds a handler at the end of a list; false when the list is full. The
@@ -57,7 +57,8 @@ class TickEvent {
 
   bool installed() const { return installed_; }
 
-  // Puts the host's call back at the tick site, once.
+  // Puts the host's call back at the tick site, once, if the site still
+  // calls the entry.
   void restore() noexcept;
 
  private:

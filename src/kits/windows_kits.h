@@ -8,15 +8,15 @@
 
 namespace wardrift {
 
-// The host process this library was loaded into (os_windows.cpp).
+// The host process this library was loaded into (host_process_windows.cpp).
 HostProcess& hostProcess();
 
 // The library's one tick event; its destruction at library teardown puts
-// the tick site's bytes back (os_windows.cpp).
+// the tick site's bytes back (host_process_windows.cpp).
 TickEvent& tickEvent();
 
 // What the hooked tick call runs, and the machine code it reaches
-// (arch_x86.cpp).
+// (tick_entry_x86.cpp).
 extern TickPass hookedTickPass;
 HostAddress tickEntryAddress();
 

@@ -1,5 +1,7 @@
-// The one x86 instruction the kits read and write, as a packed struct:
+// The x86 instructions the kits read and write: the call, as a packed struct,
+// and the jump that parks a call while it is rewritten.
 //   E8 xxxxxxxx   CALL rel32: calls (address of the call) + 5 + xxxxxxxx
+//   EB FE         JMP rel8 -2: jumps to itself
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 namespace wardrift {
 
 inline constexpr std::uint8_t kCallOpcode = 0xE8;
+inline constexpr std::uint8_t kSelfJump[2] = {0xEB, 0xFE};
 
 #pragma pack(push, 1)
 struct RelativeCall {

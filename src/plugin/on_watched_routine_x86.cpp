@@ -17,7 +17,10 @@ constinit const std::uint32_t watchedRoutine = wardrift::host::kWatchedRoutine;
 
 // The operands are a memory word and an immediate: they need no register and
 // no stack frame, so the naked function stays exactly these instructions. A
-// store of an immediate changes neither a register nor the flags.
+// store of an immediate changes neither a register nor the flags. GCC does
+// not promise extended asm in a naked function (only basic asm);
+// EntryAlignment.TheRedirectedCallPassesEcxAndReturnsEveryRegisterAsWatchedRoutineLeftIt
+// (simhost/tests/plugin_in_host_test.cpp) pins the code it makes.
 extern "C" __attribute__((naked)) void onWatchedRoutine() {
   asm("call *%[routine]\n\t"
       "movl %[ticks], %[countdown]\n\t"

@@ -33,6 +33,7 @@ __attribute__((force_align_arg_pointer, noinline)) void countingTickInGame() noe
 __attribute__((force_align_arg_pointer, noinline)) void startUpInGame() noexcept {
   void* claim = takeProcessClaim();
   if (claim == nullptr) return;
+  rememberExecutablePath();
   if (!startUp(realHost(), hostProcess(), tickEvent(),
                reinterpret_cast<HostAddress>(&onWatchedRoutine), &onTick<&countingTickInGame>,
                &pinThisLibrary)) {

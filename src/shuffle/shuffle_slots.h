@@ -30,8 +30,6 @@ inline constexpr std::array<ShuffleSlot, 8> kShuffleSlots{{
 
 // A row that takes entries rarely takes one at all one time in this many.
 inline constexpr std::uint32_t kRareEntryOneIn = 5;
-// That chance as the draw compares it: 0.2, rounded as the literal would be.
-inline constexpr double kSlot17PickChance = 1.0 / kRareEntryOneIn;
 
 // The index drawn for a row whose list holds `entries` picks: below `entries`
 // an entry of the list, equal to it the row's default.

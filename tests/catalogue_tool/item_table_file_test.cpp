@@ -22,6 +22,48 @@ TEST(ItemTableFile, ReadsOneNameAndFlagPerLine) {
   EXPECT_EQ(*items, expected);
 }
 
+TEST(ItemTableFile, TakesWhatEditorsWriteBeforeAndBetweenTheLines) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const ItemTableLines expected{{"denim_jacket", 1}, {"cap", 0}};
+  const Case cases[] = {
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "denim_jacket 1\ncap 0\n"},
+      {"CRs alone", "denim_jacket 1\rcap 0\r"},
+      {"a CR alone and CR LF", "denim_jacket 1\r\r\ncap 0"},
+      {"commas", "denim_jacket,1\ncap, 0\n"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto items = parseItemTable(c.text, error);
+    ASSERT_TRUE(items.has_value()) << c.name << ": " << error;
+    EXPECT_EQ(*items, expected) << c.name;
+  }
+  // Line numbers count every kind of line end.
+  std::string error;
+  EXPECT_FALSE(parseItemTable("coat 1\rvest 1\r\nhat\n", error).has_value());
+  EXPECT_EQ(error, "line 3: no FLAG after the name");
+}
+
+TEST(ItemTableFile, RefusesUtf16TextByName) {
+  for (std::string text : {std::string("\xFF\xFE"
+                                       "c\0a\0p\0 \0"
+                                       "0\0",
+                                       12),
+                           std::string("c\0a\0p\0 \0"
+                                       "0\0\n\0",
+                                       12)}) {
+    std::string error;
+    EXPECT_FALSE(parseItemTable(text, error).has_value());
+    EXPECT_EQ(error,
+              "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 "
+              "text");
+  }
+}
+
 TEST(ItemTableFile, OfNoBytesHasNoPositions) {
   std::string error;
   auto items = parseItemTable("", error);

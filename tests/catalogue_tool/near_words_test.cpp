@@ -31,5 +31,23 @@ TEST(OneLetterAway, TakesOneChangeOfLettersIgnoringCase) {
   }
 }
 
+TEST(IsNearName, TakesATypoOrOtherCaseButNotTheNameItself) {
+  struct Case {
+    const char* text;
+    bool near;
+  };
+  const Case cases[] = {
+      {"denim_jaket", true},    // one letter left out
+      {"Denim_Jacket", true},   // case alone
+      {"DENIM_JACKEX", true},   // case and one letter
+      {"denim_jacket", false},  // the name itself
+      {"denim_jack", false},    // two letters
+      {"cap", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isNearName(c.text, "denim_jacket"), c.near) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace wardrift

@@ -15,7 +15,7 @@ struct ReadShop {
   ShopReading shop;
 
   explicit ReadShop(std::string_view text, std::optional<ItemTableLines> items = {})
-      : shop(readShop(std::vector<std::uint8_t>(text.begin(), text.end()),
+      : shop(readShop("shop.dat", std::vector<std::uint8_t>(text.begin(), text.end()),
                       tableOf(std::move(items)), host)) {}
 
   static std::optional<ItemTable> tableOf(std::optional<ItemTableLines> items) {
@@ -57,13 +57,17 @@ TEST(Report, NumbersTheLinesOfTheFileWhateverTheirLastToken) {
   ReadShop shop(
       "section prices\r\nsection Clothes\r\ncoat x c 0\r\n\r\n# a comment\r\nvest x v\r\n"
       "cape x p 2\r\nend\r\n");
-  ASSERT_EQ(shop.shop.log.taken.size(), 2u);
-  EXPECT_EQ(shop.shop.log.clothesBegin, 2u);
-  EXPECT_EQ(shop.shop.log.taken[0].line, 3u);
-  ASSERT_EQ(shop.shop.log.notTaken.size(), 1u);
-  EXPECT_EQ(shop.shop.log.notTaken[0].line, 6u);
-  EXPECT_EQ(shop.shop.log.taken[1].line, 7u);
-  EXPECT_EQ(shop.shop.log.clothesEnd, 8u);
+  std::vector<std::uint32_t> taken;
+  std::vector<std::uint32_t> notTaken;
+  for (const PieceRow& row : shop.shop.rows) {
+    if (row.taken) taken.push_back(row.line);
+    if (row.notTaken) notTaken.push_back(row.line);
+  }
+  EXPECT_EQ(taken, (std::vector<std::uint32_t>{3, 7}));
+  EXPECT_EQ(notTaken, (std::vector<std::uint32_t>{6}));
+  ASSERT_TRUE(shop.shop.clothesBegin && shop.shop.clothesEnd);
+  EXPECT_EQ(shop.shop.rows[*shop.shop.clothesBegin].line, 2u);
+  EXPECT_EQ(shop.shop.rows[*shop.shop.clothesEnd].line, 8u);
 }
 
 TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
@@ -74,10 +78,10 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
   std::string report = shop.report();
   EXPECT_THAT(report,
               HasSubstr("item table: 600 positions, itemCount 600; lookups search the first 560"));
-  EXPECT_THAT(report, HasSubstr("line 3: slot 0, item item559, part p\n"));
-  EXPECT_THAT(report, HasSubstr("line 4: item item560 is not in the item table (slot 0)\n"));
+  EXPECT_THAT(report, HasSubstr("  shop.dat:3: slot 0, item item559, part p\n"));
+  EXPECT_THAT(report, HasSubstr("  shop.dat:4: item item560 is not in the item table (slot 0)\n"));
   EXPECT_THAT(report,
-              HasSubstr("line 4: item \"item560\" stands at position 561 of the item table, "
+              HasSubstr("  shop.dat:4: item \"item560\" stands at position 561 of the item table, "
                         "beyond the 560 positions the game searches"));
 }
 

@@ -62,8 +62,8 @@ TEST(RunCatalogueTool, EndsTextLinesAsAskedAndPicksAlwaysWithLf) {
 TEST(RunCatalogueTool, CheckFailsOnlyForAFileWithNotesOrLinesNotTaken) {
   const std::string notes = std::string(WARDRIFT_TOOL_FIXTURES) + "/notes/";
   for (auto [file, status] : {std::pair{"clean.dat", kExitDone},
-                              {"nul_byte.dat", kExitNotClean},
-                              {"slot_never_drawn.dat", kExitNotClean}}) {
+                              {"nul_byte.dat", kExitProblemsFound},
+                              {"slot_never_drawn.dat", kExitProblemsFound}}) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_NE(out, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "catalogue/load_catalogue.h"
@@ -48,28 +49,40 @@ TEST(ShopReading, TakesExactlyWhatThePlainReaderTakesFromEveryFixture) {
 
       OfflineHost toolHost;
       WholeFile bytes = readWholeFile(file.string());
-      ShopReading shop = readShop(std::move(bytes.bytes),
+      ShopReading shop = readShop(file.string(), std::move(bytes.bytes),
                                   withTable ? std::optional(table) : std::nullopt, toolHost);
       EXPECT_EQ(named(shop.catalogue, toolHost), named(plain, plainHost))
           << file << (withTable ? " with the table" : "");
-      // The log saw the reader's pieces, and they are the text's first ones.
-      EXPECT_LE(shop.log.piecesRead, shop.text.pieces().size()) << file;
+      // The reader's pieces are the rows' first ones: none after a row it
+      // was not given.
+      auto firstUnread = std::find_if(shop.rows.begin(), shop.rows.end(),
+                                      [](const PieceRow& row) { return !row.read; });
+      EXPECT_TRUE(std::none_of(firstUnread, shop.rows.end(), [](const PieceRow& row) {
+        return row.read;
+      })) << file;
     }
   }
 }
 
-TEST(ShopText, NumbersLinesAndThePiecesOfALongLine) {
+TEST(ShopReading, NumbersLinesAndThePiecesOfALongLine) {
   std::string text = "a\r\n" + std::string(600, 'x') + "\nb\rc\n";
-  ShopText shop(std::vector<std::uint8_t>(text.begin(), text.end()));
-  ASSERT_EQ(shop.pieces().size(), 4u);
-  EXPECT_EQ(shop.placeOf(0), "line 1");
-  EXPECT_EQ(shop.placeOf(1), "line 2, piece 1");
-  EXPECT_EQ(shop.placeOf(2), "line 2, piece 2");
-  EXPECT_EQ(shop.lineLength(2), 600u);
-  EXPECT_EQ(shop.pieces()[2].text, std::string(89, 'x') + "\n");
+  OfflineHost host;
+  ShopReading shop =
+      readShop("shop.dat", std::vector<std::uint8_t>(text.begin(), text.end()), {}, host);
+  ASSERT_EQ(shop.rows.size(), 4u);
+  EXPECT_EQ(placeName(shop.rows[0].place()), "line 1");
+  EXPECT_EQ(placeName(shop.rows[1].place()), "line 2, piece 1");
+  EXPECT_EQ(placeName(shop.rows[2].place()), "line 2, piece 2");
+  EXPECT_EQ(shop.rows[2].lineBytes, 600u);
+  EXPECT_EQ(shop.rows[2].text, std::string(89, 'x') + "\n");
   // A lone CR is no line end.
-  EXPECT_EQ(shop.placeOf(3), "line 3");
-  EXPECT_EQ(shop.pieces()[3].text, "b\rc\n");
+  EXPECT_EQ(placeName(shop.rows[3].place()), "line 3");
+  // At the start of a line of output: the piece by the column of its first byte.
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[0].place()), "shop.dat:1:");
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[1].place()), "shop.dat:2:1:");
+  EXPECT_EQ(placePrefix(shop.fileName, shop.rows[2].place()), "shop.dat:2:512:");
+  EXPECT_EQ(shop.rows[3].text, "b\rc\n");
+  EXPECT_EQ(shop.rows[3].fields, (std::vector<std::string>{"b", "c"}));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ namespace wardrift {
 
 using namespace counting_memory;
 
-void* resizePickStorage(void* block, std::size_t bytes) noexcept {
+void* resizeReaderMemory(void* block, std::size_t bytes) noexcept {
   if (armed && ++listTally.requests == failAtRequest) {
     failedOne = true;
     return nullptr;
@@ -80,7 +80,7 @@ void* resizePickStorage(void* block, std::size_t bytes) noexcept {
   return resize(listTally, block, bytes);
 }
 
-void releasePickStorage(void* block) noexcept {
+void releaseReaderMemory(void* block) noexcept {
   release(listTally, block);
 }
 

@@ -1,7 +1,8 @@
-// This program's memory: its own global operator new and its own memory for
-// the picks lists (replacing the library's), each counting its blocks and
-// live bytes. The lists' growth can be told to fail at the k-th request from
-// now; the plug-in's code has no other allocation to fail.
+// This program's memory: its own global operator new and its own reader's
+// memory (the picks lists and the read block, replacing the library's), each
+// counting its blocks and live bytes. The reader's memory can be told to fail
+// at the k-th request from now; the plug-in's code has no other allocation
+// to fail.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,7 @@ void arm(std::size_t failAt);
 void disarm();
 
 bool failed();         // whether the window failed one
-const Tally& lists();  // the picks lists' memory
+const Tally& lists();  // the reader's memory: the picks lists and the read block
 const Tally& newed();  // operator new's
 
 }  // namespace wardrift::counting_memory

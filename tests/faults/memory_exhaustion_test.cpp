@@ -1,7 +1,7 @@
 // A re-dress under memory exhaustion, one allocation at a time, and what a
-// re-dress keeps in memory. This program has its own memory for the picks
-// lists and its own operator new (counting_memory.cpp); the lists' memory
-// fails the request it is told to.
+// re-dress keeps in memory. This program has its own reader's memory (the
+// read block and the picks lists) and its own operator new
+// (counting_memory.cpp); the reader's memory fails the request it is told to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,9 +81,9 @@ TEST_F(MemoryExhaustion, FailingEachAllocationInTurnSetsNoSlotAndKeepsNothing) {
               failAt - 1);
 }
 
-TEST_F(MemoryExhaustion, ARedressAllocatesOnlyForItsListsAndNeverThroughOperatorNew) {
-  // Nothing on the host's thread may throw: the lists' memory is a checked
-  // result, and nothing else is allocated.
+TEST_F(MemoryExhaustion, ARedressAllocatesOnlyTheReadersMemoryAndNeverThroughOperatorNew) {
+  // Nothing on the host's thread may throw: the reader's memory (its read
+  // block and the lists) is a checked result, and nothing else is allocated.
   writeShopFile(40, 10);
   OutfitRandom random(seedFromSystem);
   counting_memory::arm(0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
+#include "faults/failing_source.h"
 #include "shuffle/redress_player.h"
 #include "support/fixed_seed.h"
 #include "support/game_folder.h"
@@ -123,27 +124,10 @@ TEST_F(ShopFileFaults, AShopFileThatCannotBeReadGivesEveryDefault) {
   EXPECT_EQ(host.calls, allDefaults());
 }
 
-// Hands out its bytes a few at a time, then reports a read error.
-class FailingSource final : public ByteSource {
- public:
-  explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::size_t read(std::span<std::uint8_t> out) override {
-    std::size_t n = std::min({out.size(), bytes_.size() - pos_, std::size_t{7}});
-    if (n == 0) failed_ = true;
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), n, out.begin());
-    pos_ += n;
-    return n;
-  }
-  bool failed() const override { return failed_; }
-
- private:
-  std::string bytes_;
-  std::size_t pos_ = 0;
-  bool failed_ = false;
-};
-
 TEST_F(ShopFileFaults, AReadErrorKeepsTheEntriesBeforeItAndDropsThePieceItCuts) {
-  FailingSource source(std::string(kHeader) + "hat a hat_part 4\nhat a hat_part 5");
+  // Seven bytes a read, then the error.
+  std::string bytes = std::string(kHeader) + "hat a hat_part 4\nhat a hat_part 5";
+  FailingSource source(bytes, bytes.size(), 7);
   ClothesCatalogue catalogue;
   readCatalogue(source, catalogue, quiet);
   EXPECT_EQ(catalogue[4].size(), 1u);

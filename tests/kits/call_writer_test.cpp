@@ -23,7 +23,7 @@ struct WriteCase {
   const char* name;
   HostAddress at;
   bool callThere;  // whether the 5 bytes already hold a call
-  bool atomic;     // whether only the displacement changes, in one step
+  bool parked;     // whether the displacement crosses an aligned 8 bytes
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out) {
@@ -32,7 +32,7 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
 
 class CallWriterAt : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(CallWriterAt, ChangesAStandingCallInOneStepWhereTheBytesAllowIt) {
+TEST_P(CallWriterAt, ChangesAStandingCallWithTheStoresNoThreadSeesHalfDone) {
   const WriteCase& c = GetParam();
   SubstituteHost host;
   SubstituteProcess process(host);
@@ -40,10 +40,17 @@ TEST_P(CallWriterAt, ChangesAStandingCallInOneStepWhereTheBytesAllowIt) {
   writeCall(process, c.at, 0x10001000);
 
   RelativeCall call = relativeCallTo(c.at, 0x10001000);
-  std::vector<std::uint8_t> displacement(4);
-  std::memcpy(displacement.data(), &call.displacement, 4);
-  std::vector<Write> expected{{c.at + 1, displacement, true}};
-  if (!c.atomic) expected = {{c.at, {0xE8}}, {c.at + 1, displacement}};
+  std::vector<std::uint8_t> d(4);
+  std::memcpy(d.data(), &call.displacement, 4);
+  std::vector<Write> expected;
+  if (!c.callThere) {
+    expected = {{c.at, {0xE8}}, {c.at + 1, d}};
+  } else if (c.parked) {
+    expected = {
+        {c.at, {0xEB, 0xFE}, true}, {c.at + 2, {d[1], d[2], d[3]}}, {c.at, {0xE8, d[0]}, true}};
+  } else {
+    expected = {{c.at + 1, d, true}};
+  }
   EXPECT_EQ(process.writes, expected);
   EXPECT_EQ(relativeCallTarget(c.at, bytesAt(host, c.at).data()), 0x10001000u);
 }
@@ -52,12 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CallWriterAt,
     testing::Values(
         // The displacement's 4 bytes at an address that is a multiple of 4.
-        WriteCase{"CallWithAlignedDisplacement", 0x5D2003, true, true},
-        // Inside one aligned 8 bytes: a compare-exchange of those 8.
-        WriteCase{"CallWithDisplacementInsideEightBytes", 0x5D2001, true, true},
-        WriteCase{"CallWithDisplacementEndingAnEightBytes", 0x5D2003 + 0x100, true, true},
-        // Across two aligned 8 bytes: written as E8, then the displacement.
-        WriteCase{"CallWithDisplacementAcrossEightBytes", 0x5D2004, true, false},
+        WriteCase{"CallWithAlignedDisplacement", 0x5D2003, true, false},
+        // Inside one aligned 8 bytes: one store of those 8.
+        WriteCase{"CallWithDisplacementInsideEightBytes", 0x5D2001, true, false},
+        WriteCase{"CallWithDisplacementEndingAnEightBytes", 0x5D2003 + 0x100, true, false},
+        // Across two aligned 8 bytes, a cache line's end, a page's end: parked.
+        WriteCase{"CallWithDisplacementAcrossEightBytes", 0x5D2004, true, true},
+        WriteCase{"CallWithDisplacementAcrossACacheLine", 0x5D203E, true, true},
+        WriteCase{"CallWithDisplacementAcrossAPage", 0x5D2FFD, true, true},
         // No call there yet: both parts are written.
         WriteCase{"NoCallThere", 0x5D2001, false, false}),
     [](const auto& c) { return std::string(c.param.name); });

@@ -149,6 +149,29 @@ TEST_F(TickEventTest, PutsTheHostBytesBackAtRestoreAndOnlyOnce) {
   EXPECT_EQ(tickLog, "host ");
 }
 
+// Another module hooked the site after us: a call or a jump of its own.
+TEST(TickEventRestore, LeavesASiteThatNoLongerCallsItsEntryAsItIs) {
+  std::vector<std::uint8_t> theirCall = callBytes(host::kTickSite, 0x71002000);
+  std::vector<std::uint8_t> theirJump = theirCall;
+  theirJump[0] = 0xE9;
+  for (const std::vector<std::uint8_t>& theirs : {theirCall, theirJump}) {
+    SubstituteHost host;
+    SubstituteProcess process(host);
+    host.putCode(host::kBuildSignatureAddress, bytesOf(host::kBuild1001Signature));
+    host.putCode(host::kTickSite, callBytes(host::kTickSite, kHostTickRoutine));
+    TickPass pass;
+    TickEvent event(process, pass, [] { return kEntry; });
+    event.addAfter(&nothing);
+    ASSERT_TRUE(event.installed());
+    host.putCode(host::kTickSite, theirs);
+    event.restore();
+    std::vector<std::uint8_t> now(5);
+    host.readCode(host::kTickSite, now.data(), now.size());
+    EXPECT_EQ(now, theirs);
+    EXPECT_EQ(process.writes.size(), 1u);  // the install's alone
+  }
+}
+
 TEST(TickEventTeardown, PutsTheHostBytesBackWhenTheEventIsDestroyed) {
   SubstituteHost host;
   SubstituteProcess process(host);

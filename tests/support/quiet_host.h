@@ -31,8 +31,10 @@ class QuietHost final : public HostGame {
   void setClothingSlot(HostAddress, Key, Key, std::uint32_t) override { ++slotsSet; }
   void rebuildPlayer(HostAddress, std::uint32_t) override { ++rebuilds; }
   ItemLookup lookupItem(Key key) override {
-    ++lookups;
     return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
+  }
+  std::optional<ItemTableView> itemTable() override {
+    return ItemTableView{itemCount, itemKeys.data(), itemFlags.data()};
   }
   bool readCode(HostAddress, std::uint8_t* out, std::size_t size) override {
     for (std::size_t i = 0; i < size; ++i) out[i] = 0;
@@ -48,7 +50,6 @@ class QuietHost final : public HostGame {
   PathString exePath;
   int slotsSet = 0;
   int rebuilds = 0;
-  int lookups = 0;
 };
 
 }  // namespace wardrift

@@ -62,6 +62,9 @@ class SubstituteHost : public HostGame {
                        std::uint32_t slot) override;
   void rebuildPlayer(HostAddress player, std::uint32_t zero) override;
   ItemLookup lookupItem(Key key) override;
+  std::optional<ItemTableView> itemTable() override {
+    return ItemTableView{itemCount, itemKeys.data(), itemFlags.data()};
+  }
   bool readCode(HostAddress address, std::uint8_t* out, std::size_t size) override;
   std::size_t executablePath(std::span<PathChar> out) override {
     return giveExecutablePath(exePath, out);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "kits/call_rewrite.h"
 #include "kits/x86_code.h"
 #include "support/tick_pass_runner.h"
 
@@ -20,12 +21,12 @@ bool SubstituteProcess::write(HostAddress address, const void* bytes, std::size_
   return true;
 }
 
-bool SubstituteProcess::replaceWord(HostAddress address, std::uint32_t value) {
-  if (address % 4 != 0 && address % 8 > 4) return false;
-  std::vector<std::uint8_t> written(4);
-  std::memcpy(written.data(), &value, 4);
-  host_.putCode(address, written);
-  writes.push_back({address, std::move(written), true});
+bool SubstituteProcess::rewriteCall(HostAddress site, std::uint32_t displacement) {
+  for (const CodeStore& store : planCallRewrite(site, displacement)) {
+    std::vector<std::uint8_t> written(store.bytes.begin(), store.bytes.begin() + store.size);
+    host_.putCode(store.address, written);
+    writes.push_back({store.address, std::move(written), store.atomic});
+  }
   return true;
 }
 

@@ -25,15 +25,15 @@ class SubstituteProcess final : public HostProcess {
   struct Write {
     HostAddress address;
     std::vector<std::uint8_t> bytes;
-    bool atomic = false;  // made by replaceWord
+    bool atomic = false;  // one atomic store of rewriteCall
     bool operator==(const Write&) const = default;
   };
 
   HostAddress loadAddressDifference() override { return difference; }
   bool read(HostAddress address, void* out, std::size_t size) override;
   bool write(HostAddress address, const void* bytes, std::size_t size) override;
-  // As the Windows kit: aligned to 4, or inside an aligned 8 bytes.
-  bool replaceWord(HostAddress address, std::uint32_t value) override;
+  // As the Windows kit: the stores of planCallRewrite, each noted.
+  bool rewriteCall(HostAddress site, std::uint32_t displacement) override;
   // Calls the routine at `address`: no arguments, 32-bit result.
   std::uint32_t callRoutine(HostAddress address);
 

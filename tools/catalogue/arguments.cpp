@@ -12,27 +12,25 @@ const char* const kUsage =
     "                  the reader did where something else was most likely meant, each\n"
     "                  entry line taken or not taken and why, and the chance of every\n"
     "                  outcome of the eight shuffled slots\n"
-    "  --check         only the notes and the entry lines not taken; exit status 1 when\n"
-    "                  there is any, 0 (and no output) for a clean file\n"
+    "  --check         only the notes and the entry lines not taken, one a line as\n"
+    "                  FILE:LINE: ...; exit status 1 when there is any, 0 (and no\n"
+    "                  output) for a clean file\n"
     "  --why NAME      every line naming NAME as item or part, what became of it, and\n"
     "                  NAME's chance per re-dress\n"
     "  --picks         the catalogue alone, one pick a line: slot<TAB>item<TAB>part\n"
     "  --draw N        N outfits, one a line: item/part for slots 0 2 3 13 14 15 16 17,\n"
     "                  '-' for no pick\n"
     "  --seed S        seed of the draw's MT19937, 0 to 4294967295 (needed by --draw)\n"
-    "  --items TABLE   the host's item table, one position a line: NAME FLAG (FLAG 0:\n"
-    "                  not flagged, any other integer: flagged; blank and # lines take\n"
-    "                  no position); without it every item counts as flagged\n"
+    "  --items TABLE   the host's item table, one position a line: NAME FLAG or\n"
+    "                  NAME,FLAG (FLAG 0: not flagged, any other integer: flagged;\n"
+    "                  blank and # lines take no position); without it every item\n"
+    "                  counts as flagged\n"
     "  --item-count N  the table's itemCount, 0 to 4294967295 (default: TABLE's positions)\n"
     "  --help          this text\n"
     "  --version       the tool's version\n"
     "Exit status: 0 done; 1 the output could not be written (with --check: the file has\n"
     "notes or entry lines not taken); 2 a bad argument, or a FILE or TABLE that cannot be\n"
     "read (with --check also an output that could not be written).\n";
-
-std::string versionText() {
-  return std::string("wardrift-catalogue ") + WARDRIFT_VERSION + "\n";
-}
 
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -53,9 +51,9 @@ class ArgumentReader {
  public:
   explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
 
-  std::variant<ToolOptions, ArgumentError> read() {
+  ParsedArguments<ToolOptions> read() {
     for (const std::string& arg : args_) {
-      if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (asksForHelp(arg) || arg == "--version") {
         ToolOptions only;
         only.form = arg == "--version" ? ToolForm::kVersion : ToolForm::kHelp;
         return only;
@@ -121,7 +119,7 @@ class ArgumentReader {
     return value;
   }
 
-  std::variant<ToolOptions, ArgumentError> finish() {
+  ParsedArguments<ToolOptions> finish() {
     if (forms_.size() > 1) {
       return ArgumentError{forms_[0] + " and " + forms_[1] + " exclude each other"};
     }
@@ -153,7 +151,7 @@ class ArgumentReader {
 
 }  // namespace
 
-std::variant<ToolOptions, ArgumentError> parseArguments(const std::vector<std::string>& args) {
+ParsedArguments<ToolOptions> parseArguments(const std::vector<std::string>& args) {
   return ArgumentReader(args).read();
 }
 

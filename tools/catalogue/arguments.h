@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "tools/common/command_line.h"
 
 namespace wardrift {
 
@@ -24,19 +25,12 @@ struct ToolOptions {
   bool operator==(const ToolOptions&) const = default;
 };
 
-struct ArgumentError {
-  std::string message;
-};
-
 // Reads the arguments that follow the program name.
-std::variant<ToolOptions, ArgumentError> parseArguments(const std::vector<std::string>& args);
+ParsedArguments<ToolOptions> parseArguments(const std::vector<std::string>& args);
 
 // A decimal number of 0 to 2^32 - 1: digits only, no sign, no spaces.
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text);
 
 extern const char* const kUsage;
-
-// "wardrift-catalogue VERSION", with its LF.
-std::string versionText();
 
 }  // namespace wardrift

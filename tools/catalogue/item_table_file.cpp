@@ -3,12 +3,28 @@
 #include <algorithm>
 
 #include "host/host_addresses.h"
+#include "tools/catalogue/text_encoding.h"
 
 namespace wardrift {
 namespace {
 
+// A comma too, as in the shop file: no name the game can look up holds one.
 bool isFieldSeparator(char c) {
-  return c == ' ' || c == '\t';
+  return c == ' ' || c == '\t' || c == ',';
+}
+
+// The next line of `text`, taken off it: a line ends at LF, CR LF or a CR
+// alone, whichever an editor wrote.
+std::string_view takeLine(std::string_view& text) {
+  std::size_t end = text.find_first_of("\r\n");
+  std::string_view line = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+  return line;
 }
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
@@ -44,12 +60,22 @@ std::uint32_t ItemTable::searched() const {
 }
 
 std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string& error) {
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                      text.size());
+  switch (encodingOf(bytes)) {
+    case TextEncoding::kUtf16:
+      error =
+          "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 text";
+      return std::nullopt;
+    case TextEncoding::kUtf8WithMark:
+      text.remove_prefix(kUtf8ByteOrderMark.size());
+      break;
+    case TextEncoding::kSingleByte:
+      break;
+  }
   ItemTableLines items;
   for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
-    std::size_t lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string_view line = takeLine(text);
 
     std::vector<std::string_view> fields = fieldsOf(line);
     if (fields.empty() || fields[0].starts_with('#')) continue;

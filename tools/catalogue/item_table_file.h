@@ -1,4 +1,5 @@
-// The tool's item table file: one line per item-table position, "NAME FLAG".
+// The tool's item table file: one line per item-table position, "NAME FLAG"
+// or "NAME,FLAG".
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,10 @@ struct ItemTable {
   std::uint32_t searched() const;
 };
 
-// Reads the table's text. Lines end at LF (a CR right before it is dropped),
-// the last one needs none; NAME and FLAG are separated by spaces or tabs.
+// Reads the table's text. Lines end at LF, CR LF or a CR alone, the last one
+// needs none; a UTF-8 byte order mark before the first is no part of it;
+// UTF-16 text is an error. NAME and FLAG are separated by spaces, tabs or
+// commas.
 // FLAG is a decimal integer with an optional sign, of any length: 0 means not
 // flagged and every other value flagged. Blank lines, and lines whose first
 // field begins with "#", take no position. None, with `error` set to a line

@@ -1,23 +1,35 @@
 // wardrift-catalogue: tells a modder what the plug-in makes of a shop file.
+#include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
+#include "tools/catalogue/arguments.h"
 #include "tools/catalogue/run_catalogue_tool.h"
+#include "tools/common/text_output.h"
+#include "tools/common/tool_main.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// --picks and --draw are for scripts. A shop file dropped onto the .exe
+// gets its report in a console of its own, which waits for Enter.
+bool forScripts(const std::vector<std::string>& args) {
+  auto parsed = wardrift::parseArguments(args);
+  auto* options = std::get_if<wardrift::ToolOptions>(&parsed);
+  return options && (options->form == wardrift::ToolForm::kPicks ||
+                     options->form == wardrift::ToolForm::kDraw);
+}
+
+int run(const std::vector<std::string>& args, std::FILE* out) {
+  return wardrift::runCatalogueTool(args, out, stderr, wardrift::kTextLineEnd);
+}
+
+}  // namespace
+
 #ifdef _WIN32
-  // The tool writes its line ends itself: CR LF for text, LF for --picks and
-  // --draw; the bytes of names go out as they are.
-  _setmode(_fileno(stdout), _O_BINARY);
-  constexpr std::string_view kTextLineEnd = wardrift::kCrLf;
+int wmain(int argc, wchar_t** argv) {
 #else
-  constexpr std::string_view kTextLineEnd = wardrift::kLf;
+int main(int argc, char** argv) {
 #endif
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return wardrift::runCatalogueTool(args, stdout, stderr, kTextLineEnd);
+  return wardrift::toolMain("wardrift-catalogue", argc, argv, run, forScripts);
 }

@@ -29,4 +29,8 @@ bool oneLetterAway(std::string_view text, std::string_view word) {
          a.compare(i + 2, std::string::npos, b, i + 2) == 0;
 }
 
+bool isNearName(std::string_view text, std::string_view name) {
+  return text != name && (lowered(text) == lowered(name) || oneLetterAway(text, name));
+}
+
 }  // namespace wardrift

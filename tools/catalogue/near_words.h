@@ -9,4 +9,8 @@ namespace wardrift {
 // case: one letter added, left out, replaced, or two neighbours swapped.
 bool oneLetterAway(std::string_view text, std::string_view word);
 
+// Whether `text` is another name than `name` but one letter or only ASCII
+// case away from it: what a typo or a shift key makes of a name.
+bool isNearName(std::string_view text, std::string_view name);
+
 }  // namespace wardrift

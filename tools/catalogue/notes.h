@@ -1,33 +1,22 @@
-// Notes: what the reader did where a modder most likely meant something else.
-// They explain; they never change what the reader takes.
+// The notes on a shop file, and how each is written.
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "tools/catalogue/shop_reading.h"
+#include "tools/catalogue/note.h"
 
 namespace wardrift {
 
-struct Note {
-  std::size_t order;  // the index of the piece it is about: notes go in file order
-  std::string text;   // begins with its place, e.g. "line 3: "
-};
+struct ShopReading;
 
-// Byte order marks, UTF-16, lone CRs, NUL and Ctrl-Z bytes, cut lines.
-void addTextNotes(const ShopReading& shop, std::vector<Note>& notes);
-// Section lines that miss, entries outside the clothes section.
-void addSectionNotes(const ShopReading& shop, std::vector<Note>& notes);
-// Entries taken or not taken for a reason the rejection alone does not tell.
-void addEntryNotes(const ShopReading& shop, std::vector<Note>& notes);
+// Every note, in file order: the file's own first, then each piece's, then
+// those about the end of the file.
+std::vector<Note> notesOn(const ShopReading& shop);
 
-// Every note, in file order.
-std::vector<Note> shopFileNotes(const ShopReading& shop);
-
-// A field in quotes, shortened when long.
-std::string quoted(std::string_view field);
+// "FILE:LINE: TEXT", as the report, --check and --why write a note of the
+// shop file `file`.
+std::string noteLine(std::string_view file, const Note& note);
 
 // Whether `token` is a plain decimal number: one optional sign, then digits.
 bool isPlainDecimal(std::string_view token);

@@ -1,5 +1,6 @@
 #include "tools/catalogue/outcome_chances.h"
 
+#include <cstdio>
 #include <map>
 #include <numeric>
 
@@ -7,8 +8,6 @@
 
 namespace wardrift {
 namespace {
-
-static_assert(kSlot17PickChance == 1.0 / kRareEntryOneIn);
 
 struct Weights {
   std::uint64_t perEntry;
@@ -73,6 +72,14 @@ std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
     outcome.denominator = chance.denominator;
   }
   return outcomes;
+}
+
+ChanceText chanceText(Chance chance) {
+  char percent[32];
+  std::snprintf(
+      percent, sizeof percent, "%.2f%%",
+      100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator));
+  return {std::to_string(chance.numerator) + "/" + std::to_string(chance.denominator), percent};
 }
 
 }  // namespace wardrift

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
@@ -21,6 +22,14 @@ struct Chance {
 // The sum, reduced.
 Chance operator+(Chance a, Chance b);
 
+// A chance as the tool writes it: its fraction ("2/15") and its percentage
+// with two decimals ("13.33%").
+struct ChanceText {
+  std::string fraction;
+  std::string percent;
+};
+ChanceText chanceText(Chance chance);
+
 struct OutcomeChance {
   ClothingPick pick;
   std::uint32_t entries;  // how many list entries give this pick
@@ -28,6 +37,7 @@ struct OutcomeChance {
   std::uint64_t numerator;
   std::uint64_t denominator;  // the fraction is reduced
 
+  Chance chance() const { return {numerator, denominator}; }
   bool operator==(const OutcomeChance&) const = default;
 };
 

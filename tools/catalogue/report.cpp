@@ -1,7 +1,9 @@
 #include "tools/catalogue/report.h"
 
-#include <cstdio>
+#include <algorithm>
 
+#include "tools/catalogue/count_text.h"
+#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
@@ -14,20 +16,21 @@ std::string number(std::uint64_t value) {
 }
 
 std::string entriesText(std::uint64_t count) {
-  return number(count) + (count == 1 ? " entry" : " entries");
+  return counted(count, "entry", "entries");
+}
+
+std::string placeOfRow(const ShopReading& shop, std::size_t row) {
+  return placeName(shop.rows[row].place());
 }
 
 std::string sectionText(const ShopReading& shop) {
-  const ReadingLog& log = shop.log;
-  if (!log.clothesBeginPiece) {
+  if (!shop.clothesBegin) {
     return "clothes section: not found (no \"section Clothes\" line after a \"section prices\" "
            "line)\n";
   }
   // Places as the notes name them: a long line's piece, not its line alone.
-  std::string text = "clothes section: begins at " + shop.text.placeOf(*log.clothesBeginPiece);
-  if (log.clothesEndPiece) {
-    return text + ", ends at " + shop.text.placeOf(*log.clothesEndPiece) + "\n";
-  }
+  std::string text = "clothes section: begins at " + placeOfRow(shop, *shop.clothesBegin);
+  if (shop.clothesEnd) return text + ", ends at " + placeOfRow(shop, *shop.clothesEnd) + "\n";
   return text + ", no end line: read to the end of the file\n";
 }
 
@@ -39,27 +42,40 @@ std::string tableText(const std::optional<ItemTable>& table) {
 }
 
 std::string notesText(const ShopReading& shop) {
-  std::vector<Note> notes = shopFileNotes(shop);
-  std::string text = "notes: " + number(notes.size()) + "\n";
-  for (const Note& note : notes) text += "  " + note.text + "\n";
+  std::string text = "notes: " + number(shop.notes.size()) + "\n";
+  for (const Note& note : shop.notes) text += "  " + noteLine(shop.fileName, note) + "\n";
   return text;
+}
+
+// "HEADING: N", then "  FILE:LINE: TEXT" for each of the N rows that `textOf`
+// has a text for.
+template <class TextOf>
+std::string rowList(const ShopReading& shop, std::string_view heading, TextOf textOf) {
+  std::string lines;
+  std::size_t count = 0;
+  for (const PieceRow& row : shop.rows) {
+    std::optional<std::string> text = textOf(row);
+    if (!text) continue;
+    ++count;
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + *text + "\n";
+  }
+  return std::string(heading) + ": " + number(count) + "\n" + lines;
 }
 
 std::string takenText(const ShopReading& shop) {
-  std::string text = "entry lines taken: " + number(shop.log.taken.size()) + "\n";
-  for (const TakenLine& entry : shop.log.taken) {
-    text += "  " + shop.text.placeOf(entry.piece) + ": slot " + number(entry.slot) + ", item " +
-            shownField(entry.item) + ", part " + shownField(entry.part) + "\n";
-  }
-  return text;
+  return rowList(shop, "entry lines taken", [](const PieceRow& row) -> std::optional<std::string> {
+    if (!row.taken) return std::nullopt;
+    return "slot " + number(row.taken->slot) + ", item " + shownField(row.taken->item) + ", part " +
+           shownField(row.taken->part);
+  });
 }
 
 std::string notTakenText(const ShopReading& shop) {
-  std::string text = "entry lines not taken: " + number(shop.log.notTaken.size()) + "\n";
-  for (const NotTakenLine& entry : shop.log.notTaken) {
-    text += "  " + shop.text.placeOf(entry.piece) + ": " + rejectionText(entry) + "\n";
-  }
-  return text;
+  return rowList(shop, "entry lines not taken",
+                 [&](const PieceRow& row) -> std::optional<std::string> {
+                   if (!row.notTaken) return std::nullopt;
+                   return rejectionText(shop, *row.notTaken);
+                 });
 }
 
 std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host) {
@@ -78,13 +94,12 @@ std::string outcomeNotes(const OutcomeChance& outcome, bool emptyDefault) {
   return notes.empty() ? notes : " (" + notes + ")";
 }
 
-std::string chanceText(const OutcomeChance& outcome) {
-  std::string fraction = number(outcome.numerator) + "/" + number(outcome.denominator);
-  char line[64];
-  std::snprintf(
-      line, sizeof line, "    %-9s %6.2f%%  ", fraction.c_str(),
-      100.0 * static_cast<double>(outcome.numerator) / static_cast<double>(outcome.denominator));
-  return line;
+// "    2/15       13.33%  ": the fraction left-aligned, the percentage right.
+std::string chanceColumns(const OutcomeChance& outcome) {
+  ChanceText chance = chanceText(outcome.chance());
+  chance.fraction.resize(std::max<std::size_t>(chance.fraction.size(), 9), ' ');
+  chance.percent.insert(0, 7 - std::min<std::size_t>(chance.percent.size(), 7), ' ');
+  return "    " + chance.fraction + " " + chance.percent + "  ";
 }
 
 std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
@@ -94,8 +109,8 @@ std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
     bool named = row.defaultItemName != nullptr;
     text += "  slot " + number(row.slot) + ", " + entriesText(list.size()) + ":\n";
     for (const OutcomeChance& outcome : outcomeChances(row, list, host)) {
-      text +=
-          chanceText(outcome) + outcomeName(outcome, host) + outcomeNotes(outcome, !named) + "\n";
+      text += chanceColumns(outcome) + outcomeName(outcome, host) + outcomeNotes(outcome, !named) +
+              "\n";
     }
   }
   return text;
@@ -109,11 +124,17 @@ std::string formatReport(const ShopReading& shop, OfflineHost& host) {
 }
 
 std::string formatCheck(const ShopReading& shop) {
-  if (shop.log.notTaken.empty() && shopFileNotes(shop).empty()) return {};
-  return notesText(shop) + notTakenText(shop);
+  std::string text;
+  for (const Note& note : shop.notes) text += noteLine(shop.fileName, note) + "\n";
+  for (const PieceRow& row : shop.rows) {
+    if (!row.notTaken) continue;
+    text += placePrefix(shop.fileName, row.place()) +
+            " not taken: " + rejectionText(shop, *row.notTaken) + "\n";
+  }
+  return text;
 }
 
-std::string rejectionText(const NotTakenLine& entry) {
+std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry) {
   std::string item = shownField(entry.item);
   std::string slot = " (slot " + std::to_string(entry.slot) + ")";
   switch (entry.why) {
@@ -121,8 +142,18 @@ std::string rejectionText(const NotTakenLine& entry) {
       return "fewer than four fields (first field " + item + ")";
     case EntryRejection::kSlotOutOfRange:
       return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + item + ")";
-    case EntryRejection::kItemNotInTable:
-      return "item " + item + " is not in the item table" + slot;
+    case EntryRejection::kItemNotInTable: {
+      std::string text = "item " + item + " is not in the item table" + slot;
+      const ItemTableLines& names = shop.tablePositions();
+      // An item that stands beyond the positions searched has a note of its own.
+      auto has = [&](auto match) { return std::find_if(names.begin(), names.end(), match); };
+      if (has([&](const auto& position) { return position.first == entry.item; }) != names.end()) {
+        return text;
+      }
+      auto near = has([&](const auto& position) { return isNearName(position.first, entry.item); });
+      if (near == names.end()) return text;
+      return text + "; it has " + shownField(near->first) + ", one letter or case away";
+    }
     case EntryRejection::kItemNotFlagged:
       return "item " + item + " is not flagged in the item table" + slot;
   }

@@ -1,6 +1,5 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
-#include <algorithm>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -12,18 +11,20 @@
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/catalogue/why.h"
+#include "tools/common/exit_codes.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/one_line_error.h"
+#include "tools/common/text_output.h"
+#include "tools/common/wardrift_version.h"
 #include "tools/common/whole_file.h"
 
 namespace wardrift {
 namespace {
 
-int fail(std::FILE* err, std::string message) {
-  // A name given on the command line may hold a line break; the error stays
-  // one line.
-  std::replace_if(
-      message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  std::fprintf(err, "wardrift-catalogue: %s\n", message.c_str());
+constexpr std::string_view kTool = "wardrift-catalogue";
+
+int fail(std::FILE* err, std::string_view message) {
+  std::fputs(oneLineError(kTool, message).c_str(), err);
   return kExitBadInput;
 }
 
@@ -48,28 +49,18 @@ std::optional<std::string> readItemTableFile(const ToolOptions& options,
   return std::nullopt;
 }
 
-// Every LF of `text` as `lineEnd`.
-std::string withLineEnds(std::string_view text, std::string_view lineEnd) {
-  std::string result;
-  for (char c : text) {
-    if (c == '\n') {
-      result += lineEnd;
-    } else {
-      result += c;
-    }
-  }
-  return result;
-}
-
 // Writes the form's output; whether all of it was written.
 bool writeResult(const ToolOptions& options, const ShopReading* shop, OfflineHost& host,
                  std::string_view textLineEnd, std::FILE* out) {
-  auto text = [&](std::string_view lines) { return write(out, withLineEnds(lines, textLineEnd)); };
+  auto text = [&](std::string_view lines) {
+    LineEndStream stream(out, textLineEnd);
+    return static_cast<bool>(stream << lines);
+  };
   switch (options.form) {
     case ToolForm::kHelp:
       return text(kUsage);
     case ToolForm::kVersion:
-      return text(versionText());
+      return text(versionLine(kTool));
     case ToolForm::kReport:
       return text(formatReport(*shop, host));
     case ToolForm::kCheck:
@@ -108,7 +99,7 @@ std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& h
   if (file.failure != WholeFile::Failure::kNone) {
     return "cannot read FILE " + options.file + ": " + file.reason;
   }
-  shop = readShop(std::move(file.bytes), std::move(table), host);
+  shop = readShop(options.file, std::move(file.bytes), std::move(table), host);
   return std::nullopt;
 }
 
@@ -116,7 +107,7 @@ std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& h
 
 int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
                      std::string_view textLineEnd) {
-  std::variant<ToolOptions, ArgumentError> parsed = parseArguments(args);
+  ParsedArguments<ToolOptions> parsed = parseArguments(args);
   if (auto* error = std::get_if<ArgumentError>(&parsed)) {
     return fail(err, error->message + " (see --help)");
   }
@@ -129,11 +120,11 @@ int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::
   }
   bool written = writeResult(options, shop ? &*shop : nullptr, host, textLineEnd, out);
   if (std::fflush(out) != 0 || !written) {
-    std::fprintf(err, "wardrift-catalogue: cannot write the output\n");
+    std::fputs(oneLineError(kTool, "cannot write the output").c_str(), err);
     // With --check, 1 says that the file is not clean.
     return options.form == ToolForm::kCheck ? kExitBadInput : kExitOutputFailed;
   }
-  if (options.form == ToolForm::kCheck && !formatCheck(*shop).empty()) return kExitNotClean;
+  if (options.form == ToolForm::kCheck && shop->hasProblems()) return kExitProblemsFound;
   return kExitDone;
 }
 

@@ -6,20 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/exit_codes.h"
+#include "tools/common/text_output.h"
+
 namespace wardrift {
 
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitOutputFailed = 1;  // writing to stdout failed
-inline constexpr int kExitNotClean = 1;      // --check: notes or lines not taken
-inline constexpr int kExitBadInput = 2;      // a bad argument, or FILE or TABLE unreadable
-
-// How the text forms (report, --check, --why, --help, --version) end their
-// lines: "\r\n" for Windows users. --picks and --draw always end with LF.
-inline constexpr std::string_view kLf = "\n";
-inline constexpr std::string_view kCrLf = "\r\n";
-
 // Runs the tool on the arguments after the program name. Results go to
-// `out`, a single error line to `err`.
+// `out`, a single error line to `err`. The text forms (report, --check,
+// --why, --help, --version) end their lines with `textLineEnd`; --picks and
+// --draw always with LF. Returns one of the exit codes of exit_codes.h.
 int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
                      std::string_view textLineEnd = kLf);
 

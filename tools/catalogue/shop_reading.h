@@ -1,30 +1,45 @@
-// A shop file as the tool examines it: its bytes and line pieces, what the
-// plug-in's own reader made of it, and the item table it was read against.
+// A shop file read once, as the tool examines it: one row per line piece,
+// with what the plug-in's own reader did with it, the catalogue it made, the
+// item table it was read against, and the notes on it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
 #include "tools/catalogue/item_table_file.h"
-#include "tools/catalogue/reading_log.h"
-#include "tools/catalogue/shop_text.h"
+#include "tools/catalogue/note.h"
+#include "tools/catalogue/piece_row.h"
+#include "tools/catalogue/text_encoding.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
 
 struct ShopReading {
+  std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
-  ShopText text;
-  ReadingLog log;
+  TextEncoding encoding = TextEncoding::kSingleByte;
+  bool hasLineFeed = false;  // without one, the whole file is one line
+  // Every piece of the text in file order, past an end line too, where the
+  // reader stops looking.
+  std::vector<PieceRow> rows;
+  std::optional<std::size_t> clothesBegin;  // the row of the line that began the clothes section
+  std::optional<std::size_t> clothesEnd;    // the row of its end line
   ClothesCatalogue catalogue;
   std::optional<ItemTable> table;  // none: every item counts as flagged
+  std::vector<Note> notes;         // in file order
+
+  // Whether --check fails: a note, or an entry line not taken.
+  bool hasProblems() const;
+  // The item table's positions; none without a table.
+  const ItemTableLines& tablePositions() const;
 };
 
-// Gives `host` the table, when there is one, and reads `bytes` with the
-// plug-in's reader, the log watching.
-ShopReading readShop(std::vector<std::uint8_t> bytes, std::optional<ItemTable> table,
-                     OfflineHost& host);
+// Gives `host` the table, when there is one, reads `bytes` with the plug-in's
+// reader, its observer filling in the rows, and makes the notes.
+ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
+                     std::optional<ItemTable> table, OfflineHost& host);
 
 }  // namespace wardrift

@@ -1,8 +1,8 @@
 #include "tools/catalogue/why.h"
 
-#include <cstdio>
-#include <map>
+#include <algorithm>
 
+#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/report.h"
@@ -11,12 +11,9 @@
 namespace wardrift {
 namespace {
 
-std::string chanceText(Chance chance) {
-  char percent[32];
-  std::snprintf(
-      percent, sizeof percent, " (%.2f%%)",
-      100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator));
-  return std::to_string(chance.numerator) + "/" + std::to_string(chance.denominator) + percent;
+std::string chanceWithPercent(Chance chance) {
+  ChanceText text = chanceText(chance);
+  return text.fraction + " (" + text.percent + ")";
 }
 
 const ShuffleSlot* rowOf(std::uint32_t slot) {
@@ -26,66 +23,79 @@ const ShuffleSlot* rowOf(std::uint32_t slot) {
   return nullptr;
 }
 
-// Whether the piece's item or part field is `name`; a comment's mark does not
-// count as part of its first field.
-bool names(std::string_view pieceText, std::string_view name) {
-  std::vector<std::string> fields = tokensOf(pieceText);
+// The piece's item and part fields (first and third), those there are; a
+// comment's mark does not count as part of its first field.
+std::vector<std::string> namesOf(const PieceRow& row) {
+  std::vector<std::string> fields = row.fields;
   if (!fields.empty() && fields[0][0] == '#') {
     fields[0].erase(0, fields[0].find_first_not_of('#'));
     if (fields[0].empty()) fields.erase(fields.begin());
   }
-  return (!fields.empty() && fields[0] == name) || (fields.size() > 2 && fields[2] == name);
+  std::vector<std::string> names;
+  if (!fields.empty()) names.push_back(fields[0]);
+  if (fields.size() > 2) names.push_back(fields[2]);
+  return names;
 }
 
-class Fates {
- public:
-  explicit Fates(const ShopReading& shop) : shop_(shop) {
-    for (const TakenLine& entry : shop.log.taken) fates_[entry.piece] = takenText(entry);
-    for (const NotTakenLine& entry : shop.log.notTaken) {
-      fates_[entry.piece] = "not taken: " + rejectionText(entry);
+bool names(const PieceRow& row, std::string_view name) {
+  std::vector<std::string> names = namesOf(row);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name of the file or the item table one letter or case away from `name`,
+// and where it stands: "denim_jacket, line 4".
+std::optional<std::string> nearName(const ShopReading& shop, std::string_view name) {
+  for (const PieceRow& row : shop.rows) {
+    for (const std::string& named : namesOf(row)) {
+      if (isNearName(named, name)) return shownField(named) + ", " + placeName(row.place());
     }
   }
-
-  std::string of(std::size_t piece) const {
-    if (auto it = fates_.find(piece); it != fates_.end()) return it->second;
-    const ReadingLog& log = shop_.log;
-    if (piece >= log.piecesRead) return "never read: the reader stopped at the end line";
-    if (tokensOf(shop_.text.pieces()[piece].text)[0][0] == '#') return "a comment: ignored";
-    if (log.clothesBeginPiece && piece > *log.clothesBeginPiece) return "ignored";
-    return "outside the clothes section: ignored";
+  for (const auto& [named, flag] : shop.tablePositions()) {
+    if (isNearName(named, name)) return shownField(named) + ", in the item table";
   }
+  return std::nullopt;
+}
 
- private:
-  std::string takenText(const TakenLine& entry) const {
-    std::string text = "taken in slot " + std::to_string(entry.slot);
-    const ShuffleSlot* row = rowOf(entry.slot);
-    if (row == nullptr) return text + ", which is never drawn";
-    return text + ", drawn in " +
-           chanceText(oneEntryChance(*row, shop_.catalogue[entry.slot].size())) + " of re-dresses";
-  }
+std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
+  std::string text = "taken in slot " + std::to_string(entry.slot);
+  const ShuffleSlot* row = rowOf(entry.slot);
+  if (row == nullptr) return text + ", which is never drawn";
+  return text + ", drawn in " +
+         chanceWithPercent(oneEntryChance(*row, shop.catalogue[entry.slot].size())) +
+         " of re-dresses";
+}
 
-  const ShopReading& shop_;
-  std::map<std::size_t, std::string> fates_;
-};
+// What the reader did with a row that names the garment.
+std::string fateOf(const ShopReading& shop, const PieceRow& row) {
+  if (row.taken) return takenText(shop, *row.taken);
+  if (row.notTaken) return "not taken: " + rejectionText(shop, *row.notTaken);
+  if (!row.read) return "never read: the reader stopped at the end line";
+  if (row.isComment()) return "a comment: ignored";
+  if (row.section == Section::kClothes) return "ignored";
+  return "outside the clothes section: ignored";
+}
 
 }  // namespace
 
 std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
-  std::vector<Note> notes = shopFileNotes(shop);
-  Fates fates(shop);
   std::string shown = shownField(name);
   std::string lines;
   std::size_t count = 0;
-  const std::vector<LinePiece>& pieces = shop.text.pieces();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (!names(pieces[i].text, name)) continue;
+  for (std::size_t i = 0; i < shop.rows.size(); ++i) {
+    const PieceRow& row = shop.rows[i];
+    if (!names(row, name)) continue;
     ++count;
-    lines += "  " + shop.text.placeOf(i) + ": " + fates.of(i) + "\n";
-    for (const Note& note : notes) {
-      if (note.order == i) lines += "    note: " + note.text + "\n";
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + fateOf(shop, row) + "\n";
+    for (const Note& note : shop.notes) {
+      if (note.row == i) lines += "    note: " + noteLine(shop.fileName, note) + "\n";
     }
   }
   std::string text = "lines naming " + shown + ": " + std::to_string(count) + "\n" + lines;
+  if (count == 0) {
+    if (std::optional<std::string> near = nearName(shop, name)) {
+      text += "  a name one letter or case away: " + *near + "\n";
+    }
+  }
 
   text += shown + " per re-dress:\n";
   bool anywhere = false;
@@ -96,11 +106,11 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
       if (host.nameOf(outcome.pick.itemKey) != name && host.nameOf(outcome.pick.partKey) != name) {
         continue;
       }
-      sum = sum + Chance{outcome.numerator, outcome.denominator};
+      sum = sum + outcome.chance();
     }
     if (sum.numerator == 0) continue;
     anywhere = true;
-    text += "  slot " + std::to_string(row.slot) + ": " + chanceText(sum) + "\n";
+    text += "  slot " + std::to_string(row.slot) + ": " + chanceWithPercent(sum) + "\n";
   }
   if (!anywhere) text += "  never: no outcome of the shuffled slots names it\n";
   return text;

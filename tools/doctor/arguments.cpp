@@ -6,27 +6,32 @@ const char* const kUsage =
     "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER]\n"
     "Tells whether Wardrift will work in this copy of the game, and if not, what to do.\n"
     "Without GAME, looks for the game's executable beside the doctor and in the folder above.\n"
-    "  --json        the findings as one JSON object\n"
+    "  --json        the findings as one JSON object (for bad input too)\n"
     "  --version     the doctor's version\n"
     "  -h, --help    this text\n"
-    "Exit code: 0 ready, 1 Wardrift will not work yet, 2 not the game or bad input.\n";
+    "Exit code: 0 ready, 1 Wardrift will not work yet or only in the default outfit,\n"
+    "2 not the game or bad input.\n";
 
-ParsedArguments parseArguments(std::span<const std::string> args) {
+bool asksForJson(std::span<const std::string> args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--json") return true;
+  }
+  return false;
+}
+
+ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;
   std::string error;
   bool options = true;
   for (const std::string& arg : args) {
-    bool isHelp = arg == "-h" || arg == "--help";
-#ifdef _WIN32
-    isHelp = isHelp || arg == "/?";
-#endif
-    if (options && isHelp) {
+    if (options && asksForHelp(arg)) {
       parsed.action = DoctorArguments::Action::kHelp;
-      return {parsed, {}};
+      return parsed;
     }
     if (options && arg == "--version") {
       parsed.action = DoctorArguments::Action::kVersion;
-      return {parsed, {}};
+      return parsed;
     }
     if (!error.empty()) continue;  // a later --help still wins
     if (options && arg == "--") {
@@ -41,8 +46,8 @@ ParsedArguments parseArguments(std::span<const std::string> args) {
       parsed.game = arg;
     }
   }
-  if (!error.empty()) return {std::nullopt, error};
-  return {parsed, {}};
+  if (!error.empty()) return ArgumentError{error};
+  return parsed;
 }
 
 }  // namespace wardrift::doctor

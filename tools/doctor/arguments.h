@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "tools/common/command_line.h"
+
 namespace wardrift::doctor {
 
 struct DoctorArguments {
@@ -14,14 +16,13 @@ struct DoctorArguments {
   std::optional<std::string> game;  // the game's executable or folder; none: look for it
 };
 
-struct ParsedArguments {
-  std::optional<DoctorArguments> arguments;
-  std::string error;  // one line naming what is wrong, when there are no arguments
-};
-
 // Help and version win over everything else on the line. "--" ends the
 // options, for a game whose name begins with '-'.
-ParsedArguments parseArguments(std::span<const std::string> args);
+ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args);
+
+// Whether --json is among the options, also on a line that does not parse:
+// then the error, too, is given as JSON.
+bool asksForJson(std::span<const std::string> args);
 
 extern const char* const kUsage;
 

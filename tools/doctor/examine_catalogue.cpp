@@ -1,17 +1,28 @@
 #include "tools/doctor/examine_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/byte_source.h"
 #include "catalogue/load_catalogue.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
+#include "tools/common/whole_file.h"
 
 namespace wardrift::doctor {
 namespace {
 
-constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
+// Notepad's "Unicode" and a PowerShell redirect write UTF-16 behind one of these.
+constexpr std::array<std::uint8_t, 2> kUtf16LittleEndianMark = {0xFF, 0xFE};
+constexpr std::array<std::uint8_t, 2> kUtf16BigEndianMark = {0xFE, 0xFF};
+
+template <std::size_t N>
+bool beginsWith(const std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& mark) {
+  return bytes.size() >= N && std::equal(mark.begin(), mark.end(), bytes.begin());
+}
 
 class CountingObserver final : public CatalogueObserver {
  public:
@@ -34,26 +45,30 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   CatalogueFindings findings;
   findings.path = place.path;
   findings.pathProblem = place.problem;
+  findings.folderLength = place.folderLength;
   if (place.problem != ShopPathProblem::kNone) return findings;
   // Only a file opens for the plug-in on Windows; a folder of that name is no
   // shop file here either (a POSIX system would open it, then fail to read).
   std::error_code error;
   if (!std::filesystem::is_regular_file(pathFromUtf8(place.openName), error)) return findings;
+  // Read once; the plug-in's reader then reads those bytes as it reads the
+  // file. A read that fails part-way gives the reader what came before.
+  WholeFile file = readWholeFile(place.openName);
+  findings.found = file.failure != WholeFile::Failure::kOpen;
+  if (!findings.found) return findings;
   OfflineHost host;  // no item table: every item counts as flagged
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
-  findings.found = loadCatalogueFile(pathFromUtf8(place.openName).c_str(), catalogue, host,
-                                     &observer) != CatalogueRead::kNotOpened;
-  if (!findings.found) return findings;
+  MemoryByteSource source(file.bytes);
+  readCatalogue(source, catalogue, host, &observer);
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
-  FileByteSource file(pathFromUtf8(place.openName).c_str());
-  std::uint8_t start[sizeof kByteOrderMark] = {};
-  findings.byteOrderMark = file.isOpen() && file.read(start) == sizeof start &&
-                           std::equal(start, start + sizeof start, kByteOrderMark);
+  findings.byteOrderMark = beginsWith(file.bytes, kByteOrderMark);
+  findings.utf16 =
+      beginsWith(file.bytes, kUtf16LittleEndianMark) || beginsWith(file.bytes, kUtf16BigEndianMark);
   return findings;
 }
 

@@ -19,7 +19,7 @@ class ImageProcess final : public HostProcess {
     return host_.readCode(address, static_cast<std::uint8_t*>(out), size);
   }
   bool write(HostAddress, const void*, std::size_t) override { return false; }
-  bool replaceWord(HostAddress, std::uint32_t) override { return false; }
+  bool rewriteCall(HostAddress, std::uint32_t) override { return false; }
 
  private:
   HostGame& host_;
@@ -47,8 +47,9 @@ ImageFindings examineImage(HostGame& host) {
   std::uint8_t tickBytes[sizeof(RelativeCall)]{};
   host.readCode(host::kTickSite, tickBytes, sizeof tickBytes);
 
-  return {identifyBuild(signature), signature, findWatchedCall(host),
-          relativeCallTarget(host::kTickSite, tickBytes).has_value(), tickHookInstalls(host)};
+  return {identifyBuild(signature), signature,
+          findWatchedCall(host),    relativeCallTarget(host::kTickSite, tickBytes).has_value(),
+          tickHookInstalls(host),   {}};
 }
 
 }  // namespace wardrift::doctor

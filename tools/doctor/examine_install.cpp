@@ -3,9 +3,26 @@
 #include "tools/doctor/game_folder.h"
 
 namespace wardrift::doctor {
+namespace {
+
+constexpr std::string_view kProductName = "Wardrift";  // as the plug-in's version resource says
+
+// A copy of Wardrift is known by its version resource, whatever its name; a
+// file that a loader loads and that is named as the plug-in counts as one too,
+// though it cannot be read as one (then it is a damaged copy).
+bool isPluginCopy(const LibraryFile& library, bool namedAsThePlugin) {
+  bool wardrift = library.kind == LibraryKind::kLibrary32 && library.productName == kProductName;
+  return wardrift || (namedAsThePlugin && hasPluginExtension(library.path));
+}
+
+bool wasRead(const LibraryFile& library) {
+  return library.kind != LibraryKind::kFolder && library.kind != LibraryKind::kUnreadable;
+}
+
+}  // namespace
 
 bool loads(const LibraryFile& pluginCopy) {
-  return pluginCopy.kind == LibraryKind::kLibrary32;
+  return pluginCopy.kind == LibraryKind::kLibrary32 && hasPluginExtension(pluginCopy.path);
 }
 
 bool isLoader(const LibraryFile& library) {
@@ -14,11 +31,25 @@ bool isLoader(const LibraryFile& library) {
 
 InstallFindings examineInstall(const std::string& executable) {
   InstallFindings findings;
-  for (const std::string& path : pluginCopyPaths(executable)) {
-    findings.pluginCopies.push_back(examineLibrary(path));
+  auto examine = [&](const std::string& path) {
+    LibraryFile library = examineLibrary(path);
+    if (wasRead(library)) findings.filesRead.push_back(path);
+    return library;
+  };
+  for (const PluginCandidate& candidate : pluginCandidates(executable)) {
+    LibraryFile library = examine(candidate.path);
+    if (isPluginCopy(library, candidate.namedAsThePlugin)) {
+      findings.pluginCopies.push_back(std::move(library));
+    }
   }
-  for (const std::string& path : loaderPaths(executable)) {
-    findings.loaders.push_back(examineLibrary(path));
+  std::vector<std::string> folders = pluginFolders(executable);
+  for (const std::string& path : loaderPaths(folders.front())) {
+    findings.loaders.push_back(examine(path));
+  }
+  for (std::size_t i = 1; i < folders.size(); ++i) {
+    for (const std::string& path : loaderPaths(folders[i])) {
+      findings.loadersElsewhere.push_back(examine(path));
+    }
   }
   return findings;
 }

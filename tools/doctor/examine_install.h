@@ -9,7 +9,8 @@ namespace wardrift::doctor {
 
 InstallFindings examineInstall(const std::string& executable);
 
-// A copy of the plug-in that the game can load.
+// A copy of the plug-in that the game can load: a 32-bit DLL under a name
+// that loaders load.
 bool loads(const LibraryFile& pluginCopy);
 
 // A file under a loader's name that loads plug-ins: a 32-bit DLL that is not

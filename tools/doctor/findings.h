@@ -11,6 +11,7 @@
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
 #include "tools/doctor/library_file.h"
+#include "tools/doctor/named_values.h"
 
 namespace wardrift::doctor {
 
@@ -19,7 +20,8 @@ struct ImageFindings {
   std::uint32_t signature;  // the value at the build signature address
   std::optional<HostAddress> watchedCall;
   bool tickSiteIsCall;
-  bool tickHookInstalls;  // what the plug-in's own tick event decides on this code
+  bool tickHookInstalls;     // what the plug-in's own tick event decides on this code
+  std::string otherProgram;  // why the executable cannot be the game, when it is such a program
 };
 
 // Why the plug-in cannot name its shop file at all.
@@ -28,19 +30,32 @@ enum class ShopPathProblem {
   kTooLong,  // the path has more characters than the plug-in takes
 };
 
+// As the JSON report writes them; kNone has no name (null).
+inline constexpr std::array<Named<ShopPathProblem>, 1> kShopPathProblemNames = {{
+    {ShopPathProblem::kTooLong, "too-long"},
+}};
+
 struct CatalogueFindings {
   std::string path;  // where the plug-in looks for the shop file
   ShopPathProblem pathProblem = ShopPathProblem::kNone;
+  // UTF-16 characters of the game's folder path with its final backslash, as
+  // Windows counts them.
+  std::size_t folderLength = 0;
   bool found = false;          // the shop file could be opened
   bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
+  bool utf16 = false;          // it begins with a UTF-16 byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing
 };
 
 struct InstallFindings {
-  std::vector<LibraryFile> pluginCopies;
-  std::vector<LibraryFile> loaders;  // every file beside the game under a loader's name
+  std::vector<LibraryFile> pluginCopies;  // copies of Wardrift, whatever their names
+  std::vector<LibraryFile> loaders;       // every file beside the game under a loader's name
+  // Files under a loader's name in the scripts and plugins folders, where no
+  // loader works.
+  std::vector<LibraryFile> loadersElsewhere;
+  std::vector<std::string> filesRead;  // in the order read
 };
 
 struct DoctorFindings {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "catalogue/catalogue_path.h"
@@ -20,13 +21,11 @@ constexpr std::array<std::string_view, 20> kLoaderNames = {
     "version.dll",   "winhttp.dll",   "wininet.dll",   "msacm32.dll",     "msvfw32.dll",
     "xinput1_1.dll", "xinput1_2.dll", "xinput1_3.dll", "xinput9_1_0.dll", "xinput1_4.dll"};
 
-// Where loaders take plug-ins from, relative to the game's folder.
-constexpr std::array<std::string_view, 3> kPluginFolders = {"", "scripts", "plugins"};
-constexpr std::string_view kPluginFileName = "wardrift.asi";
-
-std::string folderOf(const std::string& executable) {
-  return utf8FromPath(pathFromUtf8(executable).parent_path());
-}
+// Where loaders take plug-ins from besides the game's folder.
+constexpr std::array<std::string_view, 2> kPluginSubfolders = {"scripts", "plugins"};
+// Loaders load every file of this extension; the plug-in's own name begins so.
+constexpr std::string_view kPluginExtension = ".asi";
+constexpr std::string_view kPluginName = "wardrift";
 
 std::string joined(const std::string& folder, std::string_view name) {
   return utf8FromPath(pathFromUtf8(folder) / pathFromUtf8(std::string(name)));
@@ -44,21 +43,13 @@ std::string windowsPathOf(const std::string& executable) {
 #endif
 }
 
-}  // namespace
-
-std::string fullPathOf(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(pathFromUtf8(path), error);
-  return utf8FromPath((error ? pathFromUtf8(path) : full).lexically_normal());
-}
-
-std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name) {
+std::vector<std::string> entriesWhere(const std::string& folder,
+                                      const std::function<bool(const std::string&)>& matches) {
   std::vector<std::string> found;
   std::error_code error;
   std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
   for (; !error && entry != end; entry.increment(error)) {
-    std::string entryName = utf8FromPath(entry->path().filename());
-    if (equalsIgnoringAsciiCase(entryName.c_str(), name.c_str())) {
+    if (matches(utf8FromPath(entry->path().filename()))) {
       found.push_back(utf8FromPath(entry->path()));
     }
   }
@@ -66,26 +57,63 @@ std::vector<std::string> entriesNamed(const std::string& folder, const std::stri
   return found;
 }
 
-std::vector<std::string> pluginCopyPaths(const std::string& executable) {
-  std::string game = folderOf(executable);
-  std::vector<std::string> copies;
-  for (std::string_view folder : kPluginFolders) {
-    std::vector<std::string> places =
-        folder.empty() ? std::vector{game} : entriesNamed(game, std::string(folder));
-    for (const std::string& place : places) {
-      for (std::string& copy : entriesNamed(place, std::string(kPluginFileName))) {
-        copies.push_back(std::move(copy));
-      }
-    }
-  }
-  return copies;
+bool namedAsThePlugin(const std::string& path) {
+  std::string name = utf8FromPath(pathFromUtf8(path).filename());
+  return name.size() >= kPluginName.size() &&
+         equalsIgnoringAsciiCase(name.substr(0, kPluginName.size()).c_str(), kPluginName.data());
 }
 
-std::vector<std::string> loaderPaths(const std::string& executable) {
+}  // namespace
+
+std::string folderOf(const std::string& executable) {
+  return utf8FromPath(pathFromUtf8(executable).parent_path());
+}
+
+std::string fullPathOf(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(pathFromUtf8(path), error);
+  return utf8FromPath((error ? pathFromUtf8(path) : full).lexically_normal());
+}
+
+std::vector<std::string> pluginFolders(const std::string& executable) {
   std::string game = folderOf(executable);
+  std::vector<std::string> folders{game};
+  for (std::string_view folder : kPluginSubfolders) {
+    for (std::string& place : entriesNamed(game, std::string(folder))) {
+      folders.push_back(std::move(place));
+    }
+  }
+  return folders;
+}
+
+std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name) {
+  return entriesWhere(folder, [&](const std::string& entry) {
+    return equalsIgnoringAsciiCase(entry.c_str(), name.c_str());
+  });
+}
+
+bool hasPluginExtension(const std::string& path) {
+  std::string extension = utf8FromPath(pathFromUtf8(path).extension());
+  return equalsIgnoringAsciiCase(extension.c_str(), kPluginExtension.data());
+}
+
+std::vector<PluginCandidate> pluginCandidates(const std::string& executable) {
+  std::vector<PluginCandidate> candidates;
+  for (const std::string& folder : pluginFolders(executable)) {
+    for (std::string& path : entriesWhere(folder, [](const std::string& name) {
+           return hasPluginExtension(name) || namedAsThePlugin(name);
+         })) {
+      bool named = namedAsThePlugin(path);
+      candidates.push_back({std::move(path), named});
+    }
+  }
+  return candidates;
+}
+
+std::vector<std::string> loaderPaths(const std::string& folder) {
   std::vector<std::string> loaders;
   for (std::string_view name : kLoaderNames) {
-    for (std::string& loader : entriesNamed(game, std::string(name))) {
+    for (std::string& loader : entriesNamed(folder, std::string(name))) {
       loaders.push_back(std::move(loader));
     }
   }
@@ -93,7 +121,7 @@ std::vector<std::string> loaderPaths(const std::string& executable) {
 }
 
 ShopFilePlace shopFilePlace(const std::string& executable) {
-  ShopFilePlace place{{}, ShopPathProblem::kNone, {}};
+  ShopFilePlace place{{}, ShopPathProblem::kNone, 0, {}};
   std::string folder = folderOf(executable);
 #ifdef _WIN32
   place.path = joined(folder, kCatalogueRelativePath);
@@ -109,6 +137,7 @@ ShopFilePlace shopFilePlace(const std::string& executable) {
   // The plug-in builds the path from the game's wide path, every character
   // of any folder name kept, and opens nothing past 259 UTF-16 characters.
   std::u16string wide = pathFromUtf8(windowsPathOf(executable)).u16string();
+  place.folderLength = wide.rfind(u'\\') + 1;  // a full path holds one
   CataloguePath<char16_t> opened;
   if (!catalogueFilePath(std::u16string_view(wide), opened)) {
     place.problem = ShopPathProblem::kTooLong;

@@ -12,12 +12,27 @@ namespace wardrift::doctor {
 // `path` made full (absolute, without . and ..), UTF-8.
 std::string fullPathOf(const std::string& path);
 
-// Every copy of the plug-in beside the game and in its plug-in folders,
-// whatever the case of their names.
-std::vector<std::string> pluginCopyPaths(const std::string& executable);
+// The folder of the game's executable.
+std::string folderOf(const std::string& executable);
 
-// Every file beside the game under a name that plug-in loaders take.
-std::vector<std::string> loaderPaths(const std::string& executable);
+// The folders a loader takes plug-ins from: the game's, and its scripts and
+// plugins folders (whatever the case of their names).
+std::vector<std::string> pluginFolders(const std::string& executable);
+
+struct PluginCandidate {
+  std::string path;
+  bool namedAsThePlugin;  // its name begins as the plug-in's ("wardrift", any case)
+};
+
+// Every file in those folders that could be a copy of the plug-in: each one a
+// loader loads (.asi, any case) and each one named as the plug-in.
+std::vector<PluginCandidate> pluginCandidates(const std::string& executable);
+
+// Whether a loader loads a file of this name: its extension is .asi.
+bool hasPluginExtension(const std::string& path);
+
+// Every file in `folder` under a name that plug-in loaders take.
+std::vector<std::string> loaderPaths(const std::string& folder);
 
 // Every file or folder in `folder` named `name`, ignoring ASCII case; sorted.
 std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name);
@@ -25,7 +40,8 @@ std::vector<std::string> entriesNamed(const std::string& folder, const std::stri
 struct ShopFilePlace {
   std::string path;  // where the plug-in looks, UTF-8, for the reports
   ShopPathProblem problem;
-  std::string openName;  // the name the plug-in's reader opens, without a problem
+  std::size_t folderLength;  // in UTF-16 characters, with the final backslash
+  std::string openName;      // the name the plug-in's reader opens, without a problem
 };
 
 // The shop file of the game at `executable` (a full path), by the plug-in's

@@ -9,24 +9,19 @@
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/game_folder.h"
-#include "tools/doctor/pe_image.h"
-#include "tools/doctor/read_file.h"
+#include "tools/doctor/game_image.h"
 
 namespace wardrift::doctor {
 namespace {
 
-bool hasKnownBuild(const std::string& path) {
-  FileReadResult file = readExecutableFile(path);
-  if (!file.bytes) return false;
-  PeReadResult pe = readPeImage(*file.bytes);
-  if (!pe.image) return false;
+bool hasKnownBuild(const PeImage& image) {
   OfflineHost host;
-  host.useCodeImage(std::move(pe.image->bytes), pe.image->base);
+  host.useCodeImage(image.bytes, image.base);
   return identifyBuild(buildSignature(host)) != HostBuild::kUnknown;
 }
 
 struct Candidates {
-  std::vector<std::string> games;      // of a known build
+  std::vector<FoundGame> games;        // of a known build, kept as read
   std::vector<std::string> otherExes;  // names only
 };
 
@@ -47,8 +42,9 @@ void collect(const std::string& folder, Candidates& candidates, const std::strin
   }
   std::sort(exes.begin(), exes.end());
   for (const std::string& exe : exes) {
-    if (hasKnownBuild(exe)) {
-      candidates.games.push_back(exe);
+    GameImageRead read = readGameImage(exe);
+    if (read.image && hasKnownBuild(*read.image)) {
+      candidates.games.push_back({exe, std::move(*read.image), {}});
     } else {
       candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
     }
@@ -61,8 +57,8 @@ std::string listed(const std::vector<std::string>& items) {
   return text;
 }
 
-GameSearch searched(const Candidates& candidates, const std::string& where) {
-  if (candidates.games.size() == 1) return {candidates.games.front(), {}};
+GameSearch searched(Candidates candidates, const std::string& where) {
+  if (candidates.games.size() == 1) return {std::move(candidates.games.front()), {}};
   if (candidates.games.empty()) {
     return {std::nullopt, "no executable of a game build that Wardrift knows " + where +
                               (candidates.otherExes.empty()
@@ -70,8 +66,10 @@ GameSearch searched(const Candidates& candidates, const std::string& where) {
                                    : " (other programs: " + listed(candidates.otherExes) + ")") +
                               "; drag the game's executable onto wardrift-doctor"};
   }
-  return {std::nullopt, "several executables of the game " + where + ": " +
-                            listed(candidates.games) + "; give the doctor the one you play"};
+  std::vector<std::string> games;
+  for (const FoundGame& game : candidates.games) games.push_back(game.executable);
+  return {std::nullopt, "several executables of the game " + where + ": " + listed(games) +
+                            "; give the doctor the one you play"};
 }
 
 }  // namespace
@@ -83,7 +81,7 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
     std::filesystem::path own = pathFromUtf8(self).parent_path();
     collect(utf8FromPath(own), candidates, self);
     if (own.has_relative_path()) collect(utf8FromPath(own.parent_path()), candidates);
-    return searched(candidates, "beside wardrift-doctor or in the folder above");
+    return searched(std::move(candidates), "beside wardrift-doctor or in the folder above");
   }
   std::string full = fullPathOf(*game);
   std::error_code error;
@@ -91,9 +89,13 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
   if (status.type() == std::filesystem::file_type::not_found) {
     return {std::nullopt, "no such file or folder: " + *game};
   }
-  if (status.type() != std::filesystem::file_type::directory) return {full, {}};
+  if (status.type() != std::filesystem::file_type::directory) {
+    GameImageRead read = readGameImage(full);
+    if (!read.image) return {std::nullopt, read.error};
+    return {FoundGame{full, std::move(*read.image), std::move(read.otherProgram)}, {}};
+  }
   collect(full, candidates);
-  return searched(candidates, "in " + full);
+  return searched(std::move(candidates), "in " + full);
 }
 
 }  // namespace wardrift::doctor

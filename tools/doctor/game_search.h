@@ -5,11 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "tools/doctor/pe_image.h"
+
 namespace wardrift::doctor {
 
+struct FoundGame {
+  std::string executable;    // full path
+  PeImage image;             // laid out from the one read of the file
+  std::string otherProgram;  // why it cannot be the game, when it is such a program
+};
+
 struct GameSearch {
-  std::optional<std::string> executable;  // full path
-  std::string error;                      // one line, when there is no executable
+  std::optional<FoundGame> game;
+  std::string error;  // one line, when there is no game
 };
 
 // `game` is what the player gave; without it the doctor looks in its own

@@ -4,14 +4,14 @@
 
 #include "tools/common/utf8_file.h"
 #include "tools/common/whole_file.h"
+#include "tools/doctor/game_image.h"
 #include "tools/doctor/pe_image.h"
-#include "tools/doctor/read_file.h"
 #include "tools/doctor/version_resource.h"
 
 namespace wardrift::doctor {
 
 LibraryFile examineLibrary(const std::string& path) {
-  LibraryFile library{path, LibraryKind::kLibrary32, {}, {}, {}};
+  LibraryFile library{path, LibraryKind::kLibrary32, {}, {}, {}, {}};
   std::error_code error;
   if (std::filesystem::is_directory(pathFromUtf8(path), error)) {
     library.kind = LibraryKind::kFolder;
@@ -46,6 +46,7 @@ LibraryFile examineLibrary(const std::string& path) {
   if (std::optional<VersionResource> version = readVersionResource(*pe.headers, file.bytes)) {
     library.version = version->fileVersion;
     library.companyName = version->companyName;
+    library.productName = version->productName;
   }
   return library;
 }

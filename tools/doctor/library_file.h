@@ -2,7 +2,10 @@
 // or a plug-in loader standing in for one of the system's libraries.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "tools/doctor/named_values.h"
 
 namespace wardrift::doctor {
 
@@ -16,11 +19,23 @@ enum class LibraryKind {
   kDamaged,      // cut or broken headers; `reason` says where
 };
 
+// As the JSON report writes them.
+inline constexpr std::array<Named<LibraryKind>, 7> kLibraryKindNames = {{
+    {LibraryKind::kLibrary32, "dll-32-bit"},
+    {LibraryKind::kFolder, "folder"},
+    {LibraryKind::kUnreadable, "unreadable"},
+    {LibraryKind::kNotAProgram, "not-a-program"},
+    {LibraryKind::kNot32Bit, "not-32-bit"},
+    {LibraryKind::kNotALibrary, "not-a-dll"},
+    {LibraryKind::kDamaged, "damaged"},
+}};
+
 struct LibraryFile {
   std::string path;  // full, UTF-8
   LibraryKind kind;
   std::string version;      // from its version resource; empty when it has none
   std::string companyName;  // from its version resource
+  std::string productName;  // likewise
   std::string reason;
 };
 

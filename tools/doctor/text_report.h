@@ -1,13 +1,13 @@
-// The findings for a player: the verdict in one line, then a checklist that
-// says, for each thing that stops the plug-in, what the player can do.
+// The examination for a player: the verdict in one line, then the
+// checklist, then the files read.
 #pragma once
 
 #include <ostream>
 
-#include "tools/doctor/findings.h"
+#include "tools/doctor/examination.h"
 
 namespace wardrift::doctor {
 
-void writeTextReport(const DoctorFindings& findings, std::ostream& out);
+void writeTextReport(const Examination& examination, std::ostream& out);
 
 }  // namespace wardrift::doctor

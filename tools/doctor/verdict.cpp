@@ -1,8 +1,35 @@
 #include "tools/doctor/verdict.h"
 
 #include <algorithm>
+#include <array>
+
+#include "tools/doctor/examine_install.h"
+#include "tools/doctor/shop_problem.h"
 
 namespace wardrift::doctor {
+namespace {
+
+struct VerdictEntry {
+  Verdict verdict;
+  std::string_view name;
+  int exitCode;
+};
+
+constexpr std::array<VerdictEntry, 6> kVerdicts = {{
+    {Verdict::kReady, "ready", kExitDone},
+    {Verdict::kDefaultsOnly, "defaults-only", kExitProblemsFound},
+    {Verdict::kNotInstalled, "not-installed", kExitProblemsFound},
+    {Verdict::kNoTick, "no-tick", kExitProblemsFound},
+    {Verdict::kNoRedress, "no-redress", kExitProblemsFound},
+    {Verdict::kNotTheGame, "not-the-game", kExitBadInput},
+}};
+
+const VerdictEntry& entryOf(Verdict verdict) {
+  return *std::find_if(kVerdicts.begin(), kVerdicts.end(),
+                       [verdict](const VerdictEntry& entry) { return entry.verdict == verdict; });
+}
+
+}  // namespace
 
 bool pluginInstalled(const InstallFindings& install) {
   return std::any_of(install.pluginCopies.begin(), install.pluginCopies.end(), loads);
@@ -22,37 +49,16 @@ Verdict decideVerdict(const DoctorFindings& findings) {
   if (!pluginInstalled(findings.install) || !loaderInstalled(findings.install)) {
     return Verdict::kNotInstalled;
   }
+  if (shopProblemOf(findings.catalogue) != ShopProblem::kNone) return Verdict::kDefaultsOnly;
   return Verdict::kReady;
 }
 
-const char* verdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kReady:
-      return "ready";
-    case Verdict::kNotInstalled:
-      return "not-installed";
-    case Verdict::kNoTick:
-      return "no-tick";
-    case Verdict::kNoRedress:
-      return "no-redress";
-    case Verdict::kNotTheGame:
-      return "not-the-game";
-  }
-  return "";
+std::string_view verdictName(Verdict verdict) {
+  return entryOf(verdict).name;
 }
 
 int exitCodeOf(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kReady:
-      return kExitReady;
-    case Verdict::kNotTheGame:
-      return kExitNotTheGame;
-    case Verdict::kNotInstalled:
-    case Verdict::kNoTick:
-    case Verdict::kNoRedress:
-      break;
-  }
-  return kExitWillNotWork;
+  return entryOf(verdict).exitCode;
 }
 
 }  // namespace wardrift::doctor

@@ -115,13 +115,17 @@ std::optional<VersionResource> readVersionResource(const PeHeaders& headers,
       blob.u32(root->value) != kFixedInfoSignature) {
     return std::nullopt;
   }
-  VersionResource version{versionText(blob.u32(root->value + 8), blob.u32(root->value + 12)), {}};
+  VersionResource version{
+      versionText(blob.u32(root->value + 8), blob.u32(root->value + 12)), {}, {}};
   eachChild(blob, *root, [&](const Node& info) {
     if (info.key != "StringFileInfo") return;
     eachChild(blob, info, [&](const Node& table) {
       eachChild(blob, table, [&](const Node& text) {
-        if (text.key == "CompanyName" && version.companyName.empty()) {
-          version.companyName = asciiText(blob, text.value, text.end, nullptr);
+        for (auto [key, field] : {std::pair{"CompanyName", &version.companyName},
+                                  {"ProductName", &version.productName}}) {
+          if (text.key == key && field->empty()) {
+            *field = asciiText(blob, text.value, text.end, nullptr);
+          }
         }
       });
     });

@@ -13,6 +13,7 @@ namespace wardrift::doctor {
 struct VersionResource {
   std::string fileVersion;  // the fixed file version, as "1.2.3" (a fourth part only when not 0)
   std::string companyName;  // empty when it names none; characters beyond ASCII as '?'
+  std::string productName;  // likewise
 };
 
 // None when the file has no version resource, or one too damaged to read.

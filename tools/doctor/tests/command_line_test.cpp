@@ -8,8 +8,8 @@
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
+#include "tools/common/console_pause.h"
 #include "tools/common/wardrift_version.h"
-#include "tools/doctor/console_pause.h"
 #include "tools/doctor/doctor.h"
 
 namespace wardrift::doctor {
@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "wardrift-doctor: no such file or folder: --json\n"},
         kSlashQuestionMark,
+        ArgumentCase{"UnknownOptionAnsweredInJsonToo",
+                     {"--json", "--verbose"},
+                     2,
+                     "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                         "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"unknown "
+                         "option --verbose (--help lists the options)\"}\n",
+                     "wardrift-doctor: unknown option --verbose (--help lists the options)\n"},
+
         ArgumentCase{"JsonAfterTheGame", {"GAME", "--json"}, 1, "{\"doctor_version\": ", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -168,18 +176,20 @@ TEST(Output, ThatCannotBeWrittenGivesExitCode1AndSaysSo) {
 TEST(ConsolePause, WaitsOnlyInAConsoleOfItsOwnForTheTextReport) {
   struct Case {
     bool json;
-    bool outputIsConsole;
-    unsigned long processes;
+    ConsoleSeen console;
     bool waits;
   };
-  for (Case c : {Case{false, true, 1, true},    // double-click, or a file dropped onto it
-                 Case{false, true, 2, false},   // started from a prompt
-                 Case{false, true, 0, false},   // the count failed: do not risk a hang
-                 Case{true, true, 1, false},    // JSON is for programs
-                 Case{false, false, 1, false},  // output redirected
-                 Case{true, false, 0, false}}) {
-    EXPECT_EQ(waitsBeforeClosing(c.json, c.outputIsConsole, c.processes), c.waits)
-        << c.json << c.outputIsConsole << c.processes;
+  for (Case c : {Case{false, {true, 1, false}, true},    // double-click, or a file dropped onto it
+                 Case{false, {true, 2, false}, false},   // started from a prompt
+                 Case{false, {true, 0, false}, false},   // the count failed: do not risk a hang
+                 Case{true, {true, 1, false}, false},    // JSON is for programs
+                 Case{false, {false, 1, false}, false},  // output redirected
+                 Case{true, {false, 0, false}, false},
+                 // Under wine from a Linux terminal: alone on the console, yet at a prompt.
+                 Case{false, {true, 1, true}, false}}) {
+    EXPECT_EQ(waitsBeforeClosing(c.json, c.console), c.waits)
+        << c.json << c.console.outputIsConsole << c.console.processesOnConsole
+        << c.console.wineTerminal;
   }
 }
 

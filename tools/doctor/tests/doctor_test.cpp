@@ -21,6 +21,7 @@ using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
 using testing_support::libraryFile;
+using testing_support::wardriftLibrary;
 
 constexpr HostAddress kMiddleOfRegion = host::kScanRegion + 0x800;
 constexpr HostAddress kLastByteOfRegion = host::kScanRegion + host::kScanRegionSize - 1;
@@ -78,7 +79,8 @@ TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
                 "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
                 "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
                 "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
-                "\"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, \"3\": 0, \"13\": 0, "
+                "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
+                "\"3\": 0, \"13\": 0, "
                 "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, "
                 "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
                 "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
@@ -207,6 +209,7 @@ struct FolderCase {
   int exitCode;
   int problems;                   // lines marked [!!] in the text
   std::vector<std::string> json;  // parts of the JSON report, the folder as GAME
+  std::string text;               // a part of the text report; empty: none asked for
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os) {
@@ -288,6 +291,10 @@ TEST_P(GameFolder, GetsItsVerdictWithTheSameFindingsInTextAndJson) {
   }
   EXPECT_EQ(problems, static_cast<std::size_t>(c.problems)) << text.out;
   EXPECT_EQ(todos, problems);
+  // With '/' between folders, as on every system.
+  std::string slashed = text.out;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  EXPECT_THAT(slashed, HasSubstr(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,13 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}},
         FolderCase{"NoLoader",
                    installPluginOnly,
                    "not-installed",
                    1,
                    1,
-                   {"\"loaders\": [], \"plugin_installed\": true, \"loader_installed\": false"}},
+                   {"\"loaders\": [], \"plugin_installed\": true, \"loader_installed\": false"},
+                   {}},
         FolderCase{"LoaderUnderAnotherSystemName",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -315,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {"\"loaders\": [{\"path\": \"GAME/VERSION.DLL\", \"kind\": \"dll-32-bit\", "
                     "\"version\": \"1.0.0\", \"reason\": null, \"system_copy\": false, "
-                    "\"loads_plugins\": true}]"}},
+                    "\"loads_plugins\": true}]"},
+                   {}},
         FolderCase{"TheSystemsOwnLibraryIsNoLoader",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -325,13 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"system_copy\": true, \"loads_plugins\": false}], \"plugin_installed\": "
-                    "true, \"loader_installed\": false"}},
+                    "true, \"loader_installed\": false"},
+                   {}},
         FolderCase{"NoPlugin",
                    installGameAndLoader,
                    "not-installed",
                    1,
                    1,
-                   {"\"plugin_copies\": [], " + kLoaderJson + ", \"plugin_installed\": false"}},
+                   {"\"plugin_copies\": [], " + kLoaderJson + ", \"plugin_installed\": false"},
+                   {}},
         FolderCase{"TwoCopies",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -343,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": "
                     "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}, "
                     "{\"path\": \"GAME/Scripts/wardrift.asi\", \"kind\": \"dll-32-bit\", "
-                    "\"version\": \"0.0.9\", \"reason\": null, \"loads\": true}]"}},
+                    "\"version\": \"0.0.9\", \"reason\": null, \"loads\": true}]"},
+                   {}},
         FolderCase{"TextFileNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -353,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"plugin_copies\": [{\"path\": \"GAME/plugins/wardrift.asi\", \"kind\": "
-                    "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"}},
+                    "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"},
+                   {}},
         FolderCase{"FolderNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -364,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"\"kind\": \"folder\"",
                     "\"files_read\": [\"GAME/game.exe\", "
-                    "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"}},
+                    "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"},
+                   {}},
         FolderCase{"SixtyFourBitLibraryNamedAsThePlugin",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -374,7 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    {"\"kind\": \"not-32-bit\", \"version\": null, \"reason\": null, \"loads\": "
-                    "false"}},
+                    "false"},
+                   {}},
         FolderCase{"LauncherLikeProgram",
                    [](GameCopy& game) {
                      game.writeExecutable(launcherLike());
@@ -386,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    1,
                    {"\"build\": \"unknown\", \"signature\": \"0xCCCCCCCC\", \"tick_site_is_call\": "
-                    "false, \"tick_hook_installs\": false, \"watched_call\": null"}},
+                    "false, \"tick_hook_installs\": false, \"watched_call\": null"},
+                   {}},
         FolderCase{"FolderAtThePathLimit",
                    [](GameCopy& game) {
                      game.nestTo(kMaxPathLength - kCatalogueRelativePath.size());
@@ -395,16 +412,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}},
         FolderCase{"FolderLongerThanThePathLimit",
                    [](GameCopy& game) {
                      game.nestTo(kMaxPathLength - kCatalogueRelativePath.size() + 1);
                      installEverything(game, readyExecutable());
                    },
-                   "ready",
-                   0,
+                   "defaults-only",
                    1,
-                   {"\"path_problem\": \"too-long\", \"found\": false"}},
+                   1,
+                   {"\"path_problem\": \"too-long\", \"found\": false"},
+                   {}},
         // The plug-in opens the shop file by the wide path: any folder name works.
         FolderCase{"NonAnsiFolderName",
                    [](GameCopy& game) {
@@ -414,7 +433,150 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
-                   {"\"path_problem\": null, \"found\": true"}},
+                   {"\"path_problem\": null, \"found\": true"},
+                   {}},
+        // Every copy of Wardrift counts, whatever its name; a loader loads every .asi.
+        FolderCase{"SecondDownloadOfThePlugin",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift (1).asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/wardrift (1).asi\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}]"},
+                   {}},
+        FolderCase{"HiddenExtensionTwice",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift.asi.asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"path\": \"GAME/wardrift.asi.asi\", \"kind\": \"dll-32-bit\""},
+                   {}},
+        FolderCase{"TheSameLibraryUnderAnotherName",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("plugins/Outfits.asi", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"{\"path\": \"GAME/plugins/Outfits.asi\", \"kind\": \"dll-32-bit\", "
+                    "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}"},
+                   "  [!!] 2 copies of Wardrift: only one of them acts\n"
+                   "       what to do: keep the one in the game's folder and delete the others\n"},
+        FolderCase{"AnotherModIsNoCopy",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("scripts/Camera.asi", libraryFile("1.0.0", "Camera makers"));
+                     game.write("Wardrift.txt", "Wardrift 0.1.0\r\n");
+                     game.write("wardrift-doctor.exe", launcherLike());
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {"\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], "
+                    "\"loaders\""},
+                   {}},
+        FolderCase{"PluginAsADll",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("wardrift.dll", wardriftLibrary());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"path\": \"GAME/wardrift.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+                    "\"0.1.0\", \"reason\": null, \"loads\": false}"},
+                   "  [!!] wardrift.dll is Wardrift under a name that plug-in loaders skip (they "
+                   "load only names ending in .asi)\n"
+                   "       what to do: rename it to wardrift.asi\n"},
+        FolderCase{"PluginWithATextExtension",
+                   [](GameCopy& game) {
+                     installGameAndLoader(game);
+                     game.write("scripts/wardrift.asi.txt", wardriftLibrary());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loads\": false"},
+                   "what to do: rename it to wardrift.asi\n"},
+        FolderCase{"PluginAsADllBesideOneThatLoads",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("wardrift.dll", wardriftLibrary());
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {},
+                   "what to do: delete it: another copy of Wardrift already loads\n"},
+        // Loaders said as they are.
+        FolderCase{"SixtyFourBitLoader",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers", 0x8664));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": \"not-32-bit\""},
+                   "  [!!] dinput8.dll is not a 32-bit program (perhaps a 64-bit one): the game, "
+                   "32-bit, cannot load it\n"
+                   "       what to do: replace it with the plug-in loader's 32-bit build"},
+        FolderCase{"DamagedLoader",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8.dll", std::vector<std::uint8_t>{'M', 'Z'});
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"damaged\""},
+                   "  [!!] dinput8.dll is damaged (truncated: the file ends in its DOS header)\n"
+                   "       what to do: download the plug-in loader again and put its 32-bit DLL "
+                   "in its place\n"},
+        FolderCase{"ProgramUnderALoadersName",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("winmm.dll", launcherLike());
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"kind\": \"not-a-dll\""},
+                   "  [!!] winmm.dll is a program, not a plug-in loader\n"},
+        FolderCase{"BrokenLoaderBesideAWorkingOne",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("d3d9.dll", libraryFile("1.0.0", "", 0x8664));
+                   },
+                   "ready",
+                   0,
+                   1,
+                   {"\"loader_installed\": true"},
+                   "  [!!] d3d9.dll is not a 32-bit program"},
+        FolderCase{"LoaderInTheScriptsFolder",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("scripts/dinput8.dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-installed",
+                   1,
+                   1,
+                   {"\"loaders\": [{\"path\": \"GAME/scripts/dinput8.dll\", \"kind\": "
+                    "\"dll-32-bit\", \"version\": \"2.3.4\", \"reason\": null, \"system_copy\": "
+                    "false, \"loads_plugins\": false}], \"plugin_installed\": true, "
+                    "\"loader_installed\": false"},
+                   "  [!!] scripts/dinput8.dll is a plug-in loader, but a loader works only beside "
+                   "the game\n"
+                   "       what to do: move it beside the game, into the folder of the game's "
+                   "executable\n"},
         FolderCase{"WesternFolderName",
                    [](GameCopy& game) {
                      game.moveInto("Caf\xC3\xA9");  // é is in the Western ANSI code page
@@ -423,13 +585,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "ready",
                    0,
                    0,
+                   {},
                    {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct ShopCase {
   const char* name;
-  const char* shopFile;  // nullptr: none
+  std::string shopFile;  // empty: none
   const char* catalogueJson;
+  const char* verdict;
+  const char* headline;  // the text's first line after "defaults only: ..."; nullptr: ready
   const char* whatToDo;  // in the text; nullptr: no problem
 };
 
@@ -439,23 +604,34 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 
 class ShopFile : public testing::TestWithParam<ShopCase> {};
 
-TEST_P(ShopFile, IsReadByThePluginsReaderWithoutChangingAReadyVerdict) {
+constexpr const char* kDefaultsOnly =
+    "defaults only: Wardrift will re-dress the player, but only ever in the default outfit: ";
+
+TEST_P(ShopFile, IsReadByThePluginsReaderAndSaysInTheFirstLineWhenOnlyDefaultsCanCome) {
+  const ShopCase& c = GetParam();
   GameCopy game;
   installEverything(game, readyExecutable());
   std::filesystem::remove(pathFromUtf8(game.folder()) / "data" / "shopping.dat");
-  if (GetParam().shopFile != nullptr) game.write("data/shopping.dat", GetParam().shopFile);
+  if (!c.shopFile.empty()) game.write("data/shopping.dat", c.shopFile);
 
+  int exitCode = c.headline == nullptr ? 0 : 1;
   DoctorRun run = game.run({"--json"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + GetParam().catalogueJson +
-                                 "}, \"plugin_copies\""));
-  EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"ready\""));
+  EXPECT_EQ(run.exitCode, exitCode);
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"found\": ") + c.catalogueJson));
+  EXPECT_THAT(run.out, HasSubstr(std::string("\"verdict\": \"") + c.verdict +
+                                 "\", \"exit_code\": " + std::to_string(exitCode)));
 
   DoctorRun text = game.run();
-  if (GetParam().whatToDo == nullptr) {
+  EXPECT_EQ(text.exitCode, exitCode);
+  if (c.headline == nullptr) {
+    EXPECT_THAT(lineOf(text.out, 0), StartsWith("ready: "));
+  } else {
+    EXPECT_EQ(lineOf(text.out, 0), kDefaultsOnly + std::string(c.headline));
+  }
+  if (c.whatToDo == nullptr) {
     EXPECT_THAT(text.out, testing::Not(HasSubstr("[!!]")));
   } else {
-    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + GetParam().whatToDo));
+    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + c.whatToDo));
   }
 }
 
@@ -466,44 +642,97 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
   std::filesystem::remove(shop);
   std::filesystem::create_directories(shop);
   DoctorRun run = game.run({"--json"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"defaults-only\""));
   EXPECT_THAT(run.out, HasSubstr("\"found\": false"));
+}
+
+// "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
+// behind its byte order mark, as Notepad saves "Unicode".
+std::string utf16Shop() {
+  std::string text = "section prices\r\nsection Clothes\r\nshirt, x, shirt, 0\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) bytes += std::string{c, '\0'};
+  return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopFile,
     testing::Values(
-        ShopCase{"Missing", nullptr,
-                 "false, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
+        ShopCase{"Missing", "",
+                 "false, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only", "data\\shopping.dat is not in the game's folder",
                  "restore the game's data folder"},
         ShopCase{"ClothesBeforePrices", "section Clothes\nsection prices\nshirt, x, shirt, 0\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "run wardrift-catalogue.exe on data\\shopping.dat to see how Wardrift reads it"},
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only", "data\\shopping.dat has no clothes section",
+                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see how Wardrift reads "
+                 "it"},
         ShopCase{"ByteOrderMarkHidesThePricesLine",
                  "\xEF\xBB\xBFsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
-                 "true, \"byte_order_mark\": true, \"clothes_section\": false, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "save the file again without it"},
+                 "true, \"byte_order_mark\": true, \"utf16\": false, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat begins with a byte order mark, which hides its first line "
+                 "from Wardrift",
+                 "save the file again without it (in Notepad: Save As, Encoding ANSI), then drag "
+                 "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{"Utf16Text", utf16Shop(),
+                 "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
+                 "cannot read",
+                 "save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
+                 "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{
+            "ByteOrderMarkBeforeACommentHidesNothing",
+            "\xEF\xBB\xBF# prices first\nsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
+            "true, \"byte_order_mark\": true, \"utf16\": false, \"clothes_section\": "
+            "true, \"picks\"",
+            "ready", nullptr, nullptr},
         ShopCase{"NothingForTheShuffledSlots", "section prices\nsection clothes\na,x,a,5\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
-                 "{\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, \"15\": 0, \"16\": 0, "
-                 "\"17\": 0}, \"not_taken\": 0",
-                 "run wardrift-catalogue.exe on data\\shopping.dat to see why each clothes line "
-                 "is left out"},
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
+                 "true, \"picks\": {\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, "
+                 "\"15\": 0, \"16\": 0, \"17\": 0}, \"not_taken\": 0",
+                 "defaults-only",
+                 "data\\shopping.dat has no clothes for the slots Wardrift dresses",
+                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see why each clothes "
+                 "line is left out"},
         ShopCase{"EveryShuffledSlotCounted",
                  "section prices\nsection clothes\n"
                  "a,x,a,0\nb,x,b,2\nc,x,c,3\nd,x,d,13\ne,x,e,14\nf,x,f,15\ng,x,g,16\nh,x,h,17\n"
                  "h,x,h,17\ni,x,i,-1\n",
-                 "true, \"byte_order_mark\": false, \"clothes_section\": true, \"picks\": "
-                 "{\"0\": 1, \"2\": 1, \"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, \"16\": 1, "
-                 "\"17\": 2}, \"not_taken\": 1",
-                 nullptr}),
+                 "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": true, "
+                 "\"picks\": {\"0\": 1, \"2\": 1, \"3\": 1, \"13\": 1, \"14\": 1, \"15\": 1, "
+                 "\"16\": 1, \"17\": 2}, \"not_taken\": 1",
+                 "ready", nullptr, nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ShopFile, NamesTheSlotsByTheirDefaultPartsAndCountsTheirClothes) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  DoctorRun run = game.run();
+  EXPECT_THAT(run.out, HasSubstr("  [ok] data\\shopping.dat: clothes to draw per clothing slot: "
+                                 "torso (0): 2, legs (2): 1, feet (3): 0, 13: 0, 14: 0, 15: 0, "
+                                 "16: 0, 17: 1; 2 clothes lines left out"));
+}
+
+TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
+  GameCopy game;
+  std::size_t folderLength = kMaxPathLength - kCatalogueRelativePath.size() + 5;
+  game.nestTo(folderLength);
+  installEverything(game, readyExecutable());
+  DoctorRun run = game.run();
+  EXPECT_EQ(lineOf(run.out, 0),
+            kDefaultsOnly + std::string("the game's folder path is too long for Wardrift to "
+                                        "open data\\shopping.dat"));
+  EXPECT_THAT(run.out, HasSubstr("what to do: move the game to a folder whose path, with its "
+                                 "final backslash, has at most 242 characters (it has " +
+                                 std::to_string(folderLength) + " now)\n"));
+}
 
 TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
   GameCopy game;
@@ -515,7 +744,7 @@ TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_THAT(run.out, HasSubstr("\"found\": true, \"byte_order_mark\": false, "
-                                 "\"clothes_section\": true"));
+                                 "\"utf16\": false, \"clothes_section\": true"));
   EXPECT_THAT(run.out, HasSubstr("\"plugin_installed\": true, \"loader_installed\": true"));
 }
 
@@ -597,13 +826,14 @@ TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
   game.write("scripts/wardrift.asi", libraryFile());
   game.write("plugins/wardrift.asi", libraryFile());
   DoctorRun run = game.run();
-  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of wardrift.asi: only one of them acts\n"
+  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of Wardrift: only one of them acts\n"
                                  "       what to do: keep one of them and delete the others\n"));
 }
 
 struct BadInputCase {
   const char* name;
   std::function<std::vector<std::uint8_t>()> file;  // nullptr: no file at all
+  const char* reason;                               // the end of the error line
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -612,17 +842,29 @@ void PrintTo(const BadInputCase& c, std::ostream* os) {
 
 class BadInput : public testing::TestWithParam<BadInputCase> {};
 
-TEST_P(BadInput, GetsOneLineOnStandardErrorAndExitCode2) {
+TEST_P(BadInput, GetsOneLineOnStandardErrorExitCode2AndForJsonTheSameAsAnObject) {
   GameCopy game;
   if (GetParam().file) game.writeExecutable(GetParam().file());
 
-  for (std::vector<std::string> options : {std::vector<std::string>{}, {"--json"}}) {
-    DoctorRun run = game.run(options);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("wardrift-doctor: "));
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-  }
+  DoctorRun text = game.run();
+  EXPECT_EQ(text.exitCode, 2);
+  EXPECT_EQ(text.out, "");
+  EXPECT_THAT(text.err, StartsWith("wardrift-doctor: "));
+  EXPECT_EQ(text.err.find('\n'), text.err.size() - 1) << text.err;
+  EXPECT_THAT(game.withoutFolder(text.err),
+              testing::EndsWith(GetParam().reason + std::string("\n")));
+
+  // Something to paste into a bug report, also here.
+  DoctorRun json = game.run({"--json"});
+  EXPECT_EQ(json.exitCode, 2);
+  EXPECT_EQ(json.err, text.err);
+  std::string reason = text.err.substr(std::string("wardrift-doctor: ").size());
+  reason.pop_back();
+  std::string escaped;
+  for (char c : reason) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_EQ(json.out, "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                          "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"" + escaped +
+                          "\"}\n");
 }
 
 std::vector<std::uint8_t> randomBytes() {
@@ -632,34 +874,98 @@ std::vector<std::uint8_t> randomBytes() {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
-                         testing::Values(BadInputCase{"NoSuchFile", nullptr},
-                                         BadInputCase{"EmptyFile",
-                                                      [] { return std::vector<std::uint8_t>{}; }},
-                                         BadInputCase{"RandomBytes", randomBytes},
-                                         BadInputCase{"TruncatedExecutable",
-                                                      [] {
-                                                        std::vector<std::uint8_t> bytes =
-                                                            HostExecutable().bytes();
-                                                        bytes.resize(bytes.size() - 1);
-                                                        return bytes;
-                                                      }},
-                                         BadInputCase{"SixtyFourBitImage",
-                                                      [] {
-                                                        testing_support::PeBlueprint blueprint =
-                                                            HostExecutable().blueprint();
-                                                        blueprint.machine = 0x8664;
-                                                        blueprint.magic = 0x20B;
-                                                        return testing_support::writePe(blueprint);
-                                                      }},
-                                         BadInputCase{"WrongImageBase",
-                                                      [] {
-                                                        testing_support::PeBlueprint blueprint =
-                                                            HostExecutable().blueprint();
-                                                        blueprint.imageBase = 0x10000000;
-                                                        return testing_support::writePe(blueprint);
-                                                      }}),
-                         [](const auto& param) { return std::string(param.param.name); });
+// The start of a desktop shortcut as Windows writes it: its header's size and
+// class ID, then link flags and the rest.
+std::vector<std::uint8_t> shortcut() {
+  constexpr std::uint8_t kStart[] = {0x4C, 0,    0, 0, 0x01, 0x14, 0x02, 0, 0,    0,    0,
+                                     0,    0xC0, 0, 0, 0,    0,    0,    0, 0x46, 0x9B, 0};
+  std::vector<std::uint8_t> bytes(0x200, 0);
+  std::copy(std::begin(kStart), std::end(kStart), bytes.begin());
+  return bytes;
+}
+
+std::vector<std::uint8_t> textOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+constexpr const char* kShortcutReason =
+    " is a shortcut, not the game's program: drag the game's program itself (from the game's "
+    "folder), or the game's folder, onto wardrift-doctor.exe";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(BadInputCase{"NoSuchFile", nullptr, "no such file or folder: GAME/game.exe"},
+                    BadInputCase{"EmptyFile", [] { return std::vector<std::uint8_t>{}; },
+                                 "GAME/game.exe: not a Windows executable: no MZ header"},
+                    BadInputCase{"RandomBytes", randomBytes,
+                                 "GAME/game.exe: not a Windows executable: no MZ header"},
+                    BadInputCase{"TruncatedExecutable",
+                                 [] {
+                                   std::vector<std::uint8_t> bytes = HostExecutable().bytes();
+                                   bytes.resize(bytes.size() - 1);
+                                   return bytes;
+                                 },
+                                 "has raw data outside the file"},
+                    BadInputCase{"DesktopShortcut", shortcut, kShortcutReason},
+                    BadInputCase{
+                        "InternetShortcut",
+                        [] { return textOf("[InternetShortcut]\r\nURL=steam://rungameid/1\r\n"); },
+                        kShortcutReason}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct OtherProgramCase {
+  const char* name;
+  std::function<void(testing_support::PeBlueprint&)> shape;
+  const char* what;  // the checklist's line
+};
+
+void PrintTo(const OtherProgramCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OtherProgram : public testing::TestWithParam<OtherProgramCase> {};
+
+// A launcher or a settings tool beside the game: whatever kind of Windows
+// program it is, one rule, "not the game", and a report saying why.
+TEST_P(OtherProgram, IsNotTheGameWithAReport) {
+  testing_support::PeBlueprint blueprint = readyExecutable().blueprint();
+  GetParam().shape(blueprint);
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  game.writeExecutable(testing_support::writePe(blueprint));
+
+  DoctorRun json = game.run({"--json"});
+  EXPECT_EQ(json.exitCode, 2);
+  EXPECT_EQ(json.err, "");
+  EXPECT_THAT(json.out, HasSubstr("\"verdict\": \"not-the-game\", \"exit_code\": 2, "));
+  EXPECT_THAT(json.out, HasSubstr("\"build\": \"unknown\", \"signature\": \"0x00000000\", "
+                                  "\"tick_site_is_call\": false, \"tick_hook_installs\": false, "
+                                  "\"watched_call\": null"));
+
+  DoctorRun text = game.run();
+  EXPECT_EQ(text.exitCode, 2);
+  EXPECT_EQ(lineOf(text.out, 0),
+            "not the game: this looks like another program, perhaps the game's launcher");
+  EXPECT_EQ(lineOf(text.out, 2), std::string("  [!!] not the game's program: ") + GetParam().what);
+  EXPECT_EQ(lineOf(text.out, 3),
+            "       what to do: give the doctor the game's own executable: drag it, or the game's "
+            "folder, onto wardrift-doctor.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherProgram,
+    testing::Values(OtherProgramCase{"SixtyFourBit",
+                                     [](auto& blueprint) {
+                                       blueprint.machine = 0x8664;
+                                       blueprint.magic = 0x20B;
+                                     },
+                                     "a program for another processor, or a 64-bit one (machine "
+                                     "0x8664): the game is a 32-bit x86 program (0x14C)"},
+                    OtherProgramCase{"AtAnotherImageBase",
+                                     [](auto& blueprint) { blueprint.imageBase = 0x10000000; },
+                                     "a program made to load at 0x10000000, where the game loads "
+                                     "at 0x00400000"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace wardrift::doctor

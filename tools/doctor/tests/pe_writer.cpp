@@ -98,19 +98,26 @@ std::vector<std::uint8_t> versionNode(const std::string& key,
 }  // namespace
 
 std::vector<std::uint8_t> versionResource(std::uint16_t major, std::uint16_t minor,
-                                          std::uint16_t patch, const std::string& companyName) {
+                                          std::uint16_t patch, const std::string& companyName,
+                                          const std::string& productName) {
   std::vector<std::uint8_t> fixed(52, 0);
   poke32(fixed, 0, 0xFEEF04BD);
   poke32(fixed, 4, 0x10000);
   poke32(fixed, 8, std::uint32_t{major} << 16 | minor);
   poke32(fixed, 12, std::uint32_t{patch} << 16);
+  std::vector<std::uint8_t> texts;
+  for (const auto& [key, text] :
+       {std::pair{"CompanyName", companyName}, {"ProductName", productName}}) {
+    if (text.empty()) continue;
+    std::vector<std::uint8_t> value;
+    appendUtf16(value, text);
+    std::vector<std::uint8_t> node = versionNode(key, value, true, {});
+    pad4(texts);
+    texts.insert(texts.end(), node.begin(), node.end());
+  }
   std::vector<std::uint8_t> strings;
-  if (!companyName.empty()) {
-    std::vector<std::uint8_t> name;
-    appendUtf16(name, companyName);
-    std::vector<std::uint8_t> table =
-        versionNode("040904B0", {}, true, versionNode("CompanyName", name, true, {}));
-    strings = versionNode("StringFileInfo", {}, true, table);
+  if (!texts.empty()) {
+    strings = versionNode("StringFileInfo", {}, true, versionNode("040904B0", {}, true, texts));
   }
   return versionNode("VS_VERSION_INFO", fixed, false, strings);
 }
@@ -140,7 +147,7 @@ void addResources(PeBlueprint& blueprint, SectionBlueprint section) {
 }
 
 std::vector<std::uint8_t> libraryFile(const std::string& version, const std::string& companyName,
-                                      std::uint16_t machine) {
+                                      std::uint16_t machine, const std::string& productName) {
   unsigned parts[3] = {0, 0, 0};
   std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
   PeBlueprint blueprint;
@@ -148,12 +155,16 @@ std::vector<std::uint8_t> libraryFile(const std::string& version, const std::str
   blueprint.characteristics = kDllCharacteristic;
   blueprint.imageBase = 0x10000000;
   blueprint.sections = {{".text", 0x1000, 0, std::vector<std::uint8_t>(0x200, 0xC3)}};
-  addResources(
-      blueprint,
-      resourceSection(0x2000, versionResource(static_cast<std::uint16_t>(parts[0]),
-                                              static_cast<std::uint16_t>(parts[1]),
-                                              static_cast<std::uint16_t>(parts[2]), companyName)));
+  addResources(blueprint,
+               resourceSection(0x2000, versionResource(static_cast<std::uint16_t>(parts[0]),
+                                                       static_cast<std::uint16_t>(parts[1]),
+                                                       static_cast<std::uint16_t>(parts[2]),
+                                                       companyName, productName)));
   return writePe(blueprint);
+}
+
+std::vector<std::uint8_t> wardriftLibrary(const std::string& version) {
+  return libraryFile(version, "", 0x14C, "Wardrift");
 }
 
 HostExecutable::HostExecutable() {

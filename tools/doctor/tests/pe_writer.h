@@ -58,9 +58,11 @@ struct PeBlueprint {
 };
 
 // A version resource as the resource compiler writes it: the fixed file
-// version, and a string table with the company's name when there is one.
+// version, and a string table with the company's and the product's name, each
+// when there is one.
 std::vector<std::uint8_t> versionResource(std::uint16_t major, std::uint16_t minor,
-                                          std::uint16_t patch, const std::string& companyName);
+                                          std::uint16_t patch, const std::string& companyName,
+                                          const std::string& productName = "");
 
 // A resource section at `virtualAddress` holding `resource` as the version
 // resource, and a blueprint's resource table set to it.
@@ -71,7 +73,12 @@ void addResources(PeBlueprint& blueprint, SectionBlueprint section);
 // A 32-bit DLL with a version resource; 64-bit when `machine` says so.
 std::vector<std::uint8_t> libraryFile(const std::string& version = "0.1.0",
                                       const std::string& companyName = "The Wardrift developers",
-                                      std::uint16_t machine = 0x14C);
+                                      std::uint16_t machine = 0x14C,
+                                      const std::string& productName = "");
+
+// Wardrift's library as its build makes it: its version resource names the
+// product Wardrift.
+std::vector<std::uint8_t> wardriftLibrary(const std::string& version = "0.1.0");
 
 // The file: headers, then every section's raw data in order, the last one
 // ending the file.

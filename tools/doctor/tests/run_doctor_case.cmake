@@ -3,15 +3,26 @@
 #   -DTOOL= -DEMULATOR= -DARGS= -DSTATUS= [-DOUT=] [-DERR=] [-DOUTPUT_FILE=]
 #   [-DCRLF_FILE=]: stdout goes to that file, and every line of it must end
 #   with CR LF.
-#   [-DPLUGIN=]: then a game folder is made first, with the doctor itself as a
-#   program that is not the game and PLUGIN as wardrift.asi, and GAME in ARGS
-#   stands for that program.
+#   [-DABSENT=]: a regex that stdout must not match.
+#   [-DTERMINAL=ON]: the program runs in a terminal of its own (a pseudo
+#   terminal made by script), as from a shell prompt; stdout is then what
+#   the terminal shows.
+#   [-DPLUGIN=] [-DPLUGIN_NAME=] [-DFOLDER=] [-DCASE=]: then a game folder is
+#   made first (named FOLDER, in a folder of the case's own), with the doctor
+#   itself as a program that is not the game, PLUGIN as PLUGIN_NAME
+#   (wardrift.asi by default) and a shop file, and GAME in ARGS stands for
+#   that program.
 if(PLUGIN)
-  set(game ${CMAKE_CURRENT_BINARY_DIR}/doctor-case-game)
-  file(REMOVE_RECURSE ${game})
+  if(NOT PLUGIN_NAME)
+    set(PLUGIN_NAME wardrift.asi)
+  endif()
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/doctor-case-${CASE})
+  set(game ${root}/${FOLDER})
+  file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${game})
   file(COPY_FILE ${TOOL} ${game}/launcher.exe)
-  file(COPY_FILE ${PLUGIN} ${game}/wardrift.asi)
+  file(COPY_FILE ${PLUGIN} ${game}/${PLUGIN_NAME})
+  file(WRITE ${game}/data/shopping.dat "section prices\nsection Clothes\nshirt, x, shirt, 0\n")
   list(TRANSFORM ARGS REPLACE "^GAME$" ${game}/launcher.exe)
 endif()
 set(output OUTPUT_VARIABLE out)
@@ -20,8 +31,18 @@ if(OUTPUT_FILE)
 elseif(CRLF_FILE)
   set(output OUTPUT_FILE ${CRLF_FILE})
 endif()
-execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGS} ${output} ERROR_VARIABLE err
-                RESULT_VARIABLE status)
+set(command ${EMULATOR} ${TOOL} ${ARGS})
+if(TERMINAL)
+  list(JOIN command " " line)
+  set(command timeout 120 script -qec "${line}" /dev/null)
+endif()
+execute_process(COMMAND ${command} ${output} ERROR_VARIABLE err RESULT_VARIABLE status
+                INPUT_FILE /dev/null)
+if(TERMINAL)
+  # The terminal's control sequences out: what it shows.
+  string(ASCII 27 escape)
+  string(REGEX REPLACE "${escape}\\[[0-9;?]*[A-Za-z]" "" out "${out}")
+endif()
 if(CRLF_FILE)
   file(READ ${CRLF_FILE} out)
   if(NOT out MATCHES "\n")
@@ -35,6 +56,9 @@ if(NOT status STREQUAL STATUS)
 endif()
 if(NOT out MATCHES "${OUT}")
   message(FATAL_ERROR "stdout does not match '${OUT}':\n${out}")
+endif()
+if(ABSENT AND out MATCHES "${ABSENT}")
+  message(FATAL_ERROR "stdout matches '${ABSENT}':\n${out}")
 endif()
 if(NOT err MATCHES "${ERR}")
   message(FATAL_ERROR "stderr does not match '${ERR}':\n${err}")

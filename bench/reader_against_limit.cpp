@@ -1,0 +1,65 @@
+// The re-dress natively, side by side with the limit of its work on the same
+// bytes (bench/read_limit.h): the sample, 20,000 lines, 200,000 lines and
+// 20,000 distinct names, each the median of per-round ratios.
+#include "reader_against_limit.h"
+
+#include <cstdio>
+
+#include "bench_catalogues.h"
+#include "read_limit.h"
+#include "shuffle/redress_player.h"
+#include "side_by_side.h"
+#include "support/fixed_seed.h"
+
+namespace wardrift {
+namespace {
+
+constexpr int kRounds = 41;
+constexpr double kFrameNs = 1e9 / 60;
+
+// `perRound` re-dresses of `bench` and as many runs of the limit per round.
+bool compare(BenchCatalogue& bench, int perRound) {
+  if (bench.bytes.empty()) {
+    std::printf("%s: ERROR: the shop file is missing or empty\n", bench.label.c_str());
+    return false;
+  }
+  static OutfitRandom random(&fixedSeed<2026>);
+  std::mt19937 engine(2026);
+  ReadLimit limit(bench.folder.shopPath().string(), bench.bytes, bench.host);
+  std::optional<SideBySide> figures = sideBySide(
+      kRounds, perRound,
+      [&] {
+        return timed([&] {
+          int slotsBefore = bench.host.slotsSet;
+          redressPlayer(bench.host, random);
+          return bench.host.slotsSet == slotsBefore + 8;
+        });
+      },
+      [&] { return timed([&] { return limit.run(bench.host, engine); }); });
+  if (!figures) {
+    std::printf(
+        "%s: ERROR: a re-dress did not set eight slots, or the limit's read came up short\n",
+        bench.label.c_str());
+    return false;
+  }
+  std::printf(
+      "re-dress / limit, %s (%zu bytes, %zu HashKey calls): %.2f (rounds %.2f to %.2f; %.1f us "
+      "against %.1f us; %.3f %% of a 60 Hz frame; goal: at most 1.5)\n",
+      bench.label.c_str(), bench.bytes.size(), limit.hashKeyCalls(), figures->ratio,
+      figures->lowRatio, figures->highRatio, figures->subjectNs / 1e3, figures->limitNs / 1e3,
+      100 * figures->subjectNs / kFrameNs);
+  return true;
+}
+
+}  // namespace
+
+bool printReaderAgainstLimit() {
+  std::printf("\n== the re-dress against the limit of its work (%d rounds)\n", kRounds);
+  bool ok = compare(sampleCatalogue(), 200);
+  ok = compare(largeCatalogue(), 4) && ok;
+  ok = compare(hugeCatalogue(), 1) && ok;
+  ok = compare(distinctNamesCatalogue(), 4) && ok;
+  return ok;
+}
+
+}  // namespace wardrift
