@@ -49,6 +49,20 @@ wine_ready() {
   wineserver -w 2>/dev/null || true
 }
 
+# One wine server for a whole test run. Left to itself, the server shuts down
+# whenever no wine program runs for a moment, as between two test programs,
+# and a program that starts just then dies before its first line ("wine client
+# error:0: recvmsg: Connection reset by peer"). The server's own background
+# programs start here, away from any test's output, which they would hold
+# open for as long as the server runs. A server that was running already is
+# left as it is.
+wine_hold() {
+  if wineserver -p 2>/dev/null; then
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    wineboot -i </dev/null >/dev/null 2>&1 || true
+  fi
+}
+
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 
@@ -130,6 +144,7 @@ cmd_test() {
   build sanitize
   ctest --preset sanitize -j "$jobs"
   build windows
+  wine_hold
   ctest --preset windows -j "$jobs"
   cmd_reproduce
   # What dist packs, the tested build, is that same release.

@@ -1,6 +1,7 @@
 // The tick hook's machine-code entry, called as the host's code calls it:
 // every shape of the handler lists, the order of a pass, the host's ECX and
-// EDX at its routine and the routine's EAX back. Windows on x86 only.
+// EDX at its routine and the routine's EAX back, also past handlers that
+// overwrite every register a handler may. Windows on x86 only.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,8 @@ std::uint32_t entryTestEcx;
 std::uint32_t entryTestEdx;
 std::uint32_t entryTestRuns;
 void entryTestRoutine();
+void entryTestOverwritingHandler() noexcept;
+void entryTestNoteOverwrite() noexcept;
 }
 
 // The host's routine: notes ECX and EDX, counts its runs, returns 0x1234
@@ -29,6 +32,17 @@ asm(".text\n"
     "xorl %edx, %edx\n\t"
     "ret\n");
 
+// A handler as a compiler may make one: notes its run, then leaves other
+// values in EAX, ECX and EDX, which no handler has to keep.
+asm(".text\n"
+    ".globl _entryTestOverwritingHandler\n"
+    "_entryTestOverwritingHandler:\n\t"
+    "call _entryTestNoteOverwrite\n\t"
+    "movl $0xEEEE0000, %eax\n\t"
+    "movl $0xCCCC0000, %ecx\n\t"
+    "movl $0xDDDD0000, %edx\n\t"
+    "ret\n");
+
 namespace wardrift {
 namespace {
 
@@ -40,6 +54,8 @@ void noting() noexcept {
   passLog += mark;
   passLog += static_cast<char>('0' + entryTestRuns);
 }
+
+constexpr TickHandler overwriting = &entryTestOverwritingHandler;
 
 // One pass through the entry, with ECX and EDX as a host might leave them.
 std::uint32_t passThroughEntry() {
@@ -94,8 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ListsCase{"BeforeAndAfter",
                               {&noting<'x'>, &noting<'y'>},
                               {&noting<'a'>, &noting<'b'>, &noting<'c'>, &noting<'d'>},
-                              "x0y0a1b1c1d1"}),
+                              "x0y0a1b1c1d1"},
+                    ListsCase{"BeforeOverwritingTheRegisters", {overwriting}, {}, "o0"},
+                    ListsCase{"OneAfterOverwritingTheRegisters", {}, {overwriting}, "o1"},
+                    ListsCase{"AllOverwritingTheRegisters",
+                              {&noting<'x'>, overwriting},
+                              {overwriting, overwriting},
+                              "x0o0o1o1"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace wardrift
+
+void entryTestNoteOverwrite() noexcept {
+  wardrift::noting<'o'>();
+}
