@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "catalogue/byte_source.h"
@@ -60,7 +61,10 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
   MemoryByteSource source(file.bytes);
-  readCatalogue(source, catalogue, host, &observer);
+  // A catalogue read only in part would count too few clothes.
+  if (readCatalogue(source, catalogue, host, &observer) == CatalogueRead::kOutOfMemory) {
+    throw std::bad_alloc();
+  }
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }
