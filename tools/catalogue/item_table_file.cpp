@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/host_addresses.h"
-#include "tools/catalogue/text_encoding.h"
+#include "tools/common/text_encoding.h"
 
 namespace wardrift {
 namespace {

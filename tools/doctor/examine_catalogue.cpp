@@ -1,7 +1,5 @@
 #include "tools/doctor/examine_catalogue.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -9,21 +7,12 @@
 #include "catalogue/byte_source.h"
 #include "catalogue/load_catalogue.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/text_encoding.h"
 #include "tools/common/utf8_file.h"
 #include "tools/common/whole_file.h"
 
 namespace wardrift::doctor {
 namespace {
-
-constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
-// Notepad's "Unicode" and a PowerShell redirect write UTF-16 behind one of these.
-constexpr std::array<std::uint8_t, 2> kUtf16LittleEndianMark = {0xFF, 0xFE};
-constexpr std::array<std::uint8_t, 2> kUtf16BigEndianMark = {0xFE, 0xFF};
-
-template <std::size_t N>
-bool beginsWith(const std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& mark) {
-  return bytes.size() >= N && std::equal(mark.begin(), mark.end(), bytes.begin());
-}
 
 class CountingObserver final : public CatalogueObserver {
  public:
@@ -70,9 +59,9 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   }
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
-  findings.byteOrderMark = beginsWith(file.bytes, kByteOrderMark);
-  findings.utf16 =
-      beginsWith(file.bytes, kUtf16LittleEndianMark) || beginsWith(file.bytes, kUtf16BigEndianMark);
+  TextEncoding encoding = encodingOf(file.bytes);
+  findings.byteOrderMark = encoding == TextEncoding::kUtf8WithMark;
+  findings.utf16 = encoding == TextEncoding::kUtf16;
   return findings;
 }
 

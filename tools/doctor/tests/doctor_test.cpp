@@ -648,10 +648,11 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
 }
 
 // "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
-// behind its byte order mark, as Notepad saves "Unicode".
-std::string utf16Shop() {
+// behind its byte order mark, as Notepad saves "Unicode", or without it, as
+// some editors and scripts write it.
+std::string utf16Shop(bool byteOrderMark = true) {
   std::string text = "section prices\r\nsection Clothes\r\nshirt, x, shirt, 0\r\n";
-  std::string bytes = "\xFF\xFE";
+  std::string bytes = byteOrderMark ? "\xFF\xFE" : "";
   for (char c : text) bytes += std::string{c, '\0'};
   return bytes;
 }
@@ -687,6 +688,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot read",
                  "save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
                  "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{"Utf16TextWithoutByteOrderMark", utf16Shop(false),
+                 "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
+                 "cannot read",
+                 "save it again as plain text"},
         ShopCase{
             "ByteOrderMarkBeforeACommentHidesNothing",
             "\xEF\xBB\xBF# prices first\nsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
