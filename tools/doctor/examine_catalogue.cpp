@@ -40,7 +40,7 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   // Only a file opens for the plug-in on Windows; a folder of that name is no
   // shop file here either (a POSIX system would open it, then fail to read).
   std::error_code error;
-  if (!std::filesystem::is_regular_file(pathFromUtf8(place.openName), error)) return findings;
+  if (!std::filesystem::is_regular_file(openablePath(place.openName), error)) return findings;
   // Read once; the plug-in's reader then reads those bytes as it reads the
   // file. A read that fails part-way gives the reader what came before.
   WholeFile file = readWholeFile(place.openName);

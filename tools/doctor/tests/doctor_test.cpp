@@ -742,6 +742,29 @@ TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
                                  std::to_string(folderLength) + " now)\n"));
 }
 
+// Deeper than Windows' plain paths go: the game, its plug-in and loader are
+// all read, given as the executable or as the folder; only the plug-in's own
+// path limit leaves the shop file unread.
+TEST(Doctor, ExaminesAGameInAFolderLongerThanWindowsPlainPathsAllow) {
+  GameCopy game;
+  game.nestTo(290);
+  installEverything(game, readyExecutable());
+  for (const std::string& given : {game.executable(), game.folder()}) {
+    DoctorRun run = game.runWith({"--json", given});
+    EXPECT_EQ(run.exitCode, 1) << given.size();
+    std::string report = game.withoutFolder(run.out);
+    EXPECT_THAT(report, HasSubstr("\"verdict\": \"defaults-only\", \"exit_code\": 1, "
+                                  "\"executable\": \"GAME/game.exe\", \"build\": \"1001\""));
+    EXPECT_THAT(report, HasSubstr("\"path_problem\": \"too-long\""));
+    EXPECT_THAT(report, HasSubstr("\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", "
+                                  "\"kind\": \"dll-32-bit\", \"version\": \"0.1.0\""));
+    EXPECT_THAT(report, HasSubstr("\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": "
+                                  "\"dll-32-bit\", \"version\": \"2.3.4\""));
+    EXPECT_THAT(report, HasSubstr("\"files_read\": [\"GAME/game.exe\", \"GAME/wardrift.asi\", "
+                                  "\"GAME/dinput8.dll\"]"));
+  }
+}
+
 TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
   GameCopy game;
   game.writeExecutable(readyExecutable().bytes());
