@@ -86,10 +86,10 @@ void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFinding
 }
 
 void readItemTable(std::string_view text) {
-  std::string error;
+  ItemTableError error;
   std::optional<ItemTableLines> items = parseItemTable(text, error);
   if (!items) {
-    require(error.starts_with("line ") || error.starts_with("is UTF-16 text"),
+    require(error.line != 0 || error.what.starts_with("is UTF-16 text"),
             "a refused item table names the line, or says it is UTF-16");
     return;
   }

@@ -6,7 +6,7 @@ namespace wardrift {
 namespace {
 
 TEST(ItemTableFile, ReadsOneNameAndFlagPerLine) {
-  std::string error;
+  ItemTableError error;
   auto items = parseItemTable(
       "coat 1\r\n"              // CR LF
       "vest 0\n"                // not flagged
@@ -16,7 +16,7 @@ TEST(ItemTableFile, ReadsOneNameAndFlagPerLine) {
       "caf\xe9 000000000001\n"  // bytes 0x80 to 0xFF are part of a name
       "last 7",                 // no LF after the last line
       error);
-  ASSERT_TRUE(items.has_value()) << error;
+  ASSERT_TRUE(items.has_value()) << error.what;
   ItemTableLines expected{{"coat", 1}, {"vest", 0},    {"cape", 1}, {"hat", 1},
                           {"boot", 0}, {"caf\xe9", 1}, {"last", 1}};
   EXPECT_EQ(*items, expected);
@@ -37,15 +37,16 @@ TEST(ItemTableFile, TakesWhatEditorsWriteBeforeAndBetweenTheLines) {
       {"commas", "denim_jacket,1\ncap, 0\n"},
   };
   for (const Case& c : cases) {
-    std::string error;
+    ItemTableError error;
     auto items = parseItemTable(c.text, error);
-    ASSERT_TRUE(items.has_value()) << c.name << ": " << error;
+    ASSERT_TRUE(items.has_value()) << c.name << ": " << error.what;
     EXPECT_EQ(*items, expected) << c.name;
   }
   // Line numbers count every kind of line end.
-  std::string error;
+  ItemTableError error;
   EXPECT_FALSE(parseItemTable("coat 1\rvest 1\r\nhat\n", error).has_value());
-  EXPECT_EQ(error, "line 3: no FLAG after the name");
+  EXPECT_EQ(error.line, 3u);
+  EXPECT_EQ(error.what, "no FLAG after the name");
 }
 
 TEST(ItemTableFile, RefusesUtf16TextByName) {
@@ -56,23 +57,24 @@ TEST(ItemTableFile, RefusesUtf16TextByName) {
                            std::string("c\0a\0p\0 \0"
                                        "0\0\n\0",
                                        12)}) {
-    std::string error;
+    ItemTableError error;
     EXPECT_FALSE(parseItemTable(text, error).has_value());
-    EXPECT_EQ(error,
+    EXPECT_EQ(error.line, 0u);  // the text as a whole
+    EXPECT_EQ(error.what,
               "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 "
               "text");
   }
 }
 
 TEST(ItemTableFile, OfNoBytesHasNoPositions) {
-  std::string error;
+  ItemTableError error;
   auto items = parseItemTable("", error);
   ASSERT_TRUE(items.has_value());
   EXPECT_TRUE(items->empty());
 }
 
 TEST(ItemTableFile, BlankAndCommentLinesTakeNoPosition) {
-  std::string error;
+  ItemTableError error;
   auto items = parseItemTable(
       "# the game's first positions\r\n"
       "coat 1\r\n"
@@ -81,7 +83,7 @@ TEST(ItemTableFile, BlankAndCommentLinesTakeNoPosition) {
       "  #vest 1\n"  // a comment after spaces
       "cape 0\n",
       error);
-  ASSERT_TRUE(items.has_value()) << error;
+  ASSERT_TRUE(items.has_value()) << error.what;
   ItemTableLines expected{{"coat", 1}, {"cape", 0}};
   EXPECT_EQ(*items, expected);
 }
@@ -89,22 +91,24 @@ TEST(ItemTableFile, BlankAndCommentLinesTakeNoPosition) {
 TEST(ItemTableFile, RejectsALineThatIsNotNameAndFlag) {
   struct Case {
     const char* text;
+    std::uint32_t line;
     const char* error;
   };
   const Case cases[] = {
-      {"coat 1\nvest\n", "line 2: no FLAG after the name"},
+      {"coat 1\nvest\n", 2, "no FLAG after the name"},
       // Lines that take no position still count for the line number.
-      {"# items\n\ncoat 1\nvest\n", "line 4: no FLAG after the name"},
-      {"coat 1 2\n", "line 1: more than NAME FLAG"},
-      {"coat yes\n", "line 1: FLAG 'yes' is not an integer"},
-      {"coat 1x\n", "line 1: FLAG '1x' is not an integer"},
-      {"coat -\n", "line 1: FLAG '-' is not an integer"},
-      {"coat 0x1\n", "line 1: FLAG '0x1' is not an integer"},
+      {"# items\n\ncoat 1\nvest\n", 4, "no FLAG after the name"},
+      {"coat 1 2\n", 1, "more than NAME FLAG"},
+      {"coat yes\n", 1, "FLAG 'yes' is not an integer"},
+      {"coat 1x\n", 1, "FLAG '1x' is not an integer"},
+      {"coat -\n", 1, "FLAG '-' is not an integer"},
+      {"coat 0x1\n", 1, "FLAG '0x1' is not an integer"},
   };
   for (const Case& c : cases) {
-    std::string error;
+    ItemTableError error;
     EXPECT_FALSE(parseItemTable(c.text, error).has_value()) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.what, c.error) << c.text;
   }
 }
 

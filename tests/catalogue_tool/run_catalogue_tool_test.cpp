@@ -4,26 +4,17 @@
 
 #include <algorithm>
 
+#include "support/scratch_file.h"
+
 namespace wardrift {
 namespace {
 
-std::string contentsOf(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-  return text;
-}
-
 TEST(RunCatalogueTool, KeepsAnErrorOnOneLineWhenAnArgumentHoldsALineBreak) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(runCatalogueTool({"--bad\r\nname", "shop.dat"}, out, err), kExitBadInput);
-  EXPECT_EQ(contentsOf(err), "wardrift-catalogue: unknown option --bad  name (see --help)\n");
-  EXPECT_EQ(contentsOf(out), "");
-  std::fclose(out);
-  std::fclose(err);
+  ScratchFile out;
+  ScratchFile err;
+  EXPECT_EQ(runCatalogueTool({"--bad\r\nname", "shop.dat"}, out.get(), err.get()), kExitBadInput);
+  EXPECT_EQ(err.contents(), "wardrift-catalogue: unknown option --bad  name (see --help)\n");
+  EXPECT_EQ(out.contents(), "");
 }
 
 TEST(RunCatalogueTool, EndsTextLinesAsAskedAndPicksAlwaysWithLf) {
@@ -40,12 +31,10 @@ TEST(RunCatalogueTool, EndsTextLinesAsAskedAndPicksAlwaysWithLf) {
       {{"--draw", "3", "--seed", "9", shop}, false},
   };
   for (const Case& c : cases) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    ASSERT_NE(err, nullptr);
-    ASSERT_EQ(runCatalogueTool(c.args, out, err, kCrLf), kExitDone) << c.args[0];
-    std::string text = contentsOf(out);
+    ScratchFile out;
+    ScratchFile err;
+    ASSERT_EQ(runCatalogueTool(c.args, out.get(), err.get(), kCrLf), kExitDone) << c.args[0];
+    std::string text = out.contents();
     std::size_t lineFeeds = std::count(text.begin(), text.end(), '\n');
     std::size_t crLfs = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string::npos;
@@ -54,8 +43,6 @@ TEST(RunCatalogueTool, EndsTextLinesAsAskedAndPicksAlwaysWithLf) {
     }
     EXPECT_GT(lineFeeds, 0u) << c.args[0];
     EXPECT_EQ(crLfs, c.text ? lineFeeds : 0u) << c.args[0];
-    std::fclose(out);
-    std::fclose(err);
   }
 }
 
@@ -64,15 +51,11 @@ TEST(RunCatalogueTool, CheckFailsOnlyForAFileWithNotesOrLinesNotTaken) {
   for (auto [file, status] : {std::pair{"clean.dat", kExitDone},
                               {"nul_byte.dat", kExitProblemsFound},
                               {"slot_never_drawn.dat", kExitProblemsFound}}) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    ASSERT_NE(err, nullptr);
-    EXPECT_EQ(runCatalogueTool({"--check", notes + file}, out, err), status) << file;
-    EXPECT_EQ(contentsOf(out).empty(), status == kExitDone) << file;
-    EXPECT_EQ(contentsOf(err), "") << file;
-    std::fclose(out);
-    std::fclose(err);
+    ScratchFile out;
+    ScratchFile err;
+    EXPECT_EQ(runCatalogueTool({"--check", notes + file}, out.get(), err.get()), status) << file;
+    EXPECT_EQ(out.contents().empty(), status == kExitDone) << file;
+    EXPECT_EQ(err.contents(), "") << file;
   }
 }
 

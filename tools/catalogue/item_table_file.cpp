@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/host_addresses.h"
-#include "tools/catalogue/text_encoding.h"
+#include "tools/common/text_encoding.h"
 
 namespace wardrift {
 namespace {
@@ -59,13 +59,14 @@ std::uint32_t ItemTable::searched() const {
   return std::min(itemCount, host::kItemTableSize);
 }
 
-std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string& error) {
+std::optional<ItemTableLines> parseItemTable(std::string_view text, ItemTableError& error) {
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                       text.size());
   switch (encodingOf(bytes)) {
     case TextEncoding::kUtf16:
-      error =
-          "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 text";
+      error = {0,
+               "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 "
+               "text"};
       return std::nullopt;
     case TextEncoding::kUtf8WithMark:
       text.remove_prefix(kUtf8ByteOrderMark.size());
@@ -74,19 +75,18 @@ std::optional<ItemTableLines> parseItemTable(std::string_view text, std::string&
       break;
   }
   ItemTableLines items;
-  for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
+  for (std::uint32_t lineNumber = 1; !text.empty(); ++lineNumber) {
     std::string_view line = takeLine(text);
 
     std::vector<std::string_view> fields = fieldsOf(line);
     if (fields.empty() || fields[0].starts_with('#')) continue;
-    std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (fields.size() != 2) {
-      error = where + (fields.size() == 1 ? "no FLAG after the name" : "more than NAME FLAG");
+      error = {lineNumber, fields.size() == 1 ? "no FLAG after the name" : "more than NAME FLAG"};
       return std::nullopt;
     }
     std::optional<std::uint8_t> flag = flagOf(fields[1]);
     if (!flag) {
-      error = where + "FLAG '" + std::string(fields[1]) + "' is not an integer";
+      error = {lineNumber, "FLAG '" + std::string(fields[1]) + "' is not an integer"};
       return std::nullopt;
     }
     items.emplace_back(std::string(fields[0]), *flag);

@@ -8,6 +8,7 @@
 #include "tools/catalogue/draw.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/picks.h"
+#include "tools/catalogue/piece_row.h"
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/catalogue/why.h"
@@ -39,10 +40,14 @@ std::optional<std::string> readItemTableFile(const ToolOptions& options,
   if (file.failure != WholeFile::Failure::kNone) {
     return "cannot read TABLE " + *options.itemTable + ": " + file.reason;
   }
-  std::string error;
+  ItemTableError error;
   std::optional<ItemTableLines> positions =
       parseItemTable(std::string(file.bytes.begin(), file.bytes.end()), error);
-  if (!positions) return "TABLE " + *options.itemTable + " " + error;
+  if (!positions) {
+    // A line is named as the notes name theirs, for editors to jump to.
+    if (error.line == 0) return "TABLE " + *options.itemTable + " " + error.what;
+    return placePrefix(*options.itemTable, Place{error.line}) + " " + error.what;
+  }
   std::uint32_t itemCount =
       options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(positions->size());
   table = ItemTable{std::move(*positions), itemCount};

@@ -18,6 +18,9 @@ std::vector<PieceRow> rowsOf(std::span<const std::uint8_t> bytes) {
   std::vector<PieceRow> rows;
   MemoryByteSource source(bytes);
   LinePieceReader reader(source);
+  // Without its block the reader reads nothing: no rows would read as an
+  // empty file.
+  if (!reader.hasBlock()) throw std::bad_alloc();
   for (std::uint32_t line = 1; reader.next(); line += reader.endsLine() ? 1 : 0) {
     bool sameLine = !rows.empty() && rows.back().line == line;
     PieceRow row;

@@ -12,8 +12,8 @@
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/note.h"
 #include "tools/catalogue/piece_row.h"
-#include "tools/catalogue/text_encoding.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/text_encoding.h"
 
 namespace wardrift {
 

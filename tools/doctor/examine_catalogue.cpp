@@ -1,28 +1,18 @@
 #include "tools/doctor/examine_catalogue.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "catalogue/byte_source.h"
 #include "catalogue/load_catalogue.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/text_encoding.h"
 #include "tools/common/utf8_file.h"
 #include "tools/common/whole_file.h"
 
 namespace wardrift::doctor {
 namespace {
-
-constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
-// Notepad's "Unicode" and a PowerShell redirect write UTF-16 behind one of these.
-constexpr std::array<std::uint8_t, 2> kUtf16LittleEndianMark = {0xFF, 0xFE};
-constexpr std::array<std::uint8_t, 2> kUtf16BigEndianMark = {0xFE, 0xFF};
-
-template <std::size_t N>
-bool beginsWith(const std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& mark) {
-  return bytes.size() >= N && std::equal(mark.begin(), mark.end(), bytes.begin());
-}
 
 class CountingObserver final : public CatalogueObserver {
  public:
@@ -50,7 +40,7 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   // Only a file opens for the plug-in on Windows; a folder of that name is no
   // shop file here either (a POSIX system would open it, then fail to read).
   std::error_code error;
-  if (!std::filesystem::is_regular_file(pathFromUtf8(place.openName), error)) return findings;
+  if (!std::filesystem::is_regular_file(openablePath(place.openName), error)) return findings;
   // Read once; the plug-in's reader then reads those bytes as it reads the
   // file. A read that fails part-way gives the reader what came before.
   WholeFile file = readWholeFile(place.openName);
@@ -60,15 +50,18 @@ CatalogueFindings examineCatalogue(const ShopFilePlace& place) {
   ClothesCatalogue catalogue;
   CountingObserver observer(findings);
   MemoryByteSource source(file.bytes);
-  readCatalogue(source, catalogue, host, &observer);
+  // A catalogue read only in part would count too few clothes.
+  if (readCatalogue(source, catalogue, host, &observer) == CatalogueRead::kOutOfMemory) {
+    throw std::bad_alloc();
+  }
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
     findings.picks[row] = static_cast<std::uint32_t>(catalogue[kShuffleSlots[row].slot].size());
   }
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
-  findings.byteOrderMark = beginsWith(file.bytes, kByteOrderMark);
-  findings.utf16 =
-      beginsWith(file.bytes, kUtf16LittleEndianMark) || beginsWith(file.bytes, kUtf16BigEndianMark);
+  TextEncoding encoding = encodingOf(file.bytes);
+  findings.byteOrderMark = encoding == TextEncoding::kUtf8WithMark;
+  findings.utf16 = encoding == TextEncoding::kUtf16;
   return findings;
 }
 

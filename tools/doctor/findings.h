@@ -43,7 +43,7 @@ struct CatalogueFindings {
   std::size_t folderLength = 0;
   bool found = false;          // the shop file could be opened
   bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
-  bool utf16 = false;          // it begins with a UTF-16 byte order mark
+  bool utf16 = false;          // it is UTF-16 text, with or without a byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue_path.h"
 #include "catalogue/tokens.h"
+#include "tools/common/folder_entries.h"
 #include "tools/common/utf8_file.h"
 
 namespace wardrift::doctor {
@@ -46,12 +47,8 @@ std::string windowsPathOf(const std::string& executable) {
 std::vector<std::string> entriesWhere(const std::string& folder,
                                       const std::function<bool(const std::string&)>& matches) {
   std::vector<std::string> found;
-  std::error_code error;
-  std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
-  for (; !error && entry != end; entry.increment(error)) {
-    if (matches(utf8FromPath(entry->path().filename()))) {
-      found.push_back(utf8FromPath(entry->path()));
-    }
+  for (const FolderEntry& entry : folderEntries(folder)) {
+    if (matches(entry.name)) found.push_back(joined(folder, entry.name));
   }
   std::sort(found.begin(), found.end());
   return found;

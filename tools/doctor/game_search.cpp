@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "catalogue/tokens.h"
+#include "tools/common/folder_entries.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/examine_image.h"
@@ -28,16 +30,13 @@ struct Candidates {
 // The executables in `folder` but `skipped` (the doctor's own, when it looks
 // beside itself).
 void collect(const std::string& folder, Candidates& candidates, const std::string& skipped = {}) {
-  std::error_code error;
-  std::filesystem::directory_iterator entry(pathFromUtf8(folder), error), end;
   std::vector<std::string> exes;
-  for (; !error && entry != end; entry.increment(error)) {
-    std::string extension = utf8FromPath(entry->path().extension());
-    std::error_code kindError;
-    std::string path = utf8FromPath(entry->path());
-    if (equalsIgnoringAsciiCase(extension.c_str(), ".exe") && entry->is_regular_file(kindError) &&
-        path != skipped) {
-      exes.push_back(path);
+  for (const FolderEntry& entry : folderEntries(folder)) {
+    std::filesystem::path path = pathFromUtf8(folder) / pathFromUtf8(entry.name);
+    std::string extension = utf8FromPath(path.extension());
+    if (equalsIgnoringAsciiCase(extension.c_str(), ".exe") && !entry.isFolder &&
+        utf8FromPath(path) != skipped) {
+      exes.push_back(utf8FromPath(path));
     }
   }
   std::sort(exes.begin(), exes.end());
@@ -79,13 +78,20 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
   if (!game) {
     std::string self = fullPathOf(program);
     std::filesystem::path own = pathFromUtf8(self).parent_path();
-    collect(utf8FromPath(own), candidates, self);
-    if (own.has_relative_path()) collect(utf8FromPath(own.parent_path()), candidates);
+    // Places to guess at: one that cannot be listed holds no game.
+    auto guess = [&](const std::filesystem::path& folder, const std::string& skipped) {
+      try {
+        collect(utf8FromPath(folder), candidates, skipped);
+      } catch (const std::runtime_error&) {
+      }
+    };
+    guess(own, self);
+    if (own.has_relative_path()) guess(own.parent_path(), {});
     return searched(std::move(candidates), "beside wardrift-doctor or in the folder above");
   }
   std::string full = fullPathOf(*game);
   std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(full), error);
+  std::filesystem::file_status status = std::filesystem::status(openablePath(full), error);
   if (status.type() == std::filesystem::file_type::not_found) {
     return {std::nullopt, "no such file or folder: " + *game};
   }

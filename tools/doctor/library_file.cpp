@@ -13,7 +13,7 @@ namespace wardrift::doctor {
 LibraryFile examineLibrary(const std::string& path) {
   LibraryFile library{path, LibraryKind::kLibrary32, {}, {}, {}, {}};
   std::error_code error;
-  if (std::filesystem::is_directory(pathFromUtf8(path), error)) {
+  if (std::filesystem::is_directory(openablePath(path), error)) {
     library.kind = LibraryKind::kFolder;
     return library;
   }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/scratch_file.h"
 #include "tools/common/command_line.h"
 #include "tools/common/exit_codes.h"
 #include "tools/common/one_line_error.h"
@@ -15,13 +16,6 @@
 
 namespace wardrift {
 namespace {
-
-std::string contentsOf(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-  return text;
-}
 
 TEST(CommandLine, TakesTheHelpArgumentsOfThePlatform) {
   EXPECT_TRUE(asksForHelp("-h"));
@@ -41,16 +35,14 @@ TEST(OneLineError, NamesTheToolAndFoldsEveryLineBreakIntoASpace) {
 
 TEST(LineEndStream, WritesEachLineFeedAsTheLineEndAndOtherBytesAsTheyAre) {
   for (std::string_view lineEnd : {kLf, kCrLf}) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
+    ScratchFile file;
     {
-      LineEndStream out(file, lineEnd);
+      LineEndStream out(file.get(), lineEnd);
       out << "a\rb\n\nc\xff\n";
       EXPECT_TRUE(out.flush());
     }
     std::string end(lineEnd);
-    EXPECT_EQ(contentsOf(file), "a\rb" + end + end + "c\xff" + end);
-    std::fclose(file);
+    EXPECT_EQ(file.contents(), "a\rb" + end + end + "c\xff" + end);
   }
 }
 

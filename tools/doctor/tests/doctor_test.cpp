@@ -648,10 +648,11 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
 }
 
 // "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
-// behind its byte order mark, as Notepad saves "Unicode".
-std::string utf16Shop() {
+// behind its byte order mark, as Notepad saves "Unicode", or without it, as
+// some editors and scripts write it.
+std::string utf16Shop(bool byteOrderMark = true) {
   std::string text = "section prices\r\nsection Clothes\r\nshirt, x, shirt, 0\r\n";
-  std::string bytes = "\xFF\xFE";
+  std::string bytes = byteOrderMark ? "\xFF\xFE" : "";
   for (char c : text) bytes += std::string{c, '\0'};
   return bytes;
 }
@@ -687,6 +688,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot read",
                  "save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
                  "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
+        ShopCase{"Utf16TextWithoutByteOrderMark", utf16Shop(false),
+                 "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
+                 "false, \"picks\"",
+                 "defaults-only",
+                 "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
+                 "cannot read",
+                 "save it again as plain text"},
         ShopCase{
             "ByteOrderMarkBeforeACommentHidesNothing",
             "\xEF\xBB\xBF# prices first\nsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
@@ -732,6 +740,29 @@ TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
   EXPECT_THAT(run.out, HasSubstr("what to do: move the game to a folder whose path, with its "
                                  "final backslash, has at most 242 characters (it has " +
                                  std::to_string(folderLength) + " now)\n"));
+}
+
+// Deeper than Windows' plain paths go: the game, its plug-in and loader are
+// all read, given as the executable or as the folder; only the plug-in's own
+// path limit leaves the shop file unread.
+TEST(Doctor, ExaminesAGameInAFolderLongerThanWindowsPlainPathsAllow) {
+  GameCopy game;
+  game.nestTo(290);
+  installEverything(game, readyExecutable());
+  for (const std::string& given : {game.executable(), game.folder()}) {
+    DoctorRun run = game.runWith({"--json", given});
+    EXPECT_EQ(run.exitCode, 1) << given.size();
+    std::string report = game.withoutFolder(run.out);
+    EXPECT_THAT(report, HasSubstr("\"verdict\": \"defaults-only\", \"exit_code\": 1, "
+                                  "\"executable\": \"GAME/game.exe\", \"build\": \"1001\""));
+    EXPECT_THAT(report, HasSubstr("\"path_problem\": \"too-long\""));
+    EXPECT_THAT(report, HasSubstr("\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", "
+                                  "\"kind\": \"dll-32-bit\", \"version\": \"0.1.0\""));
+    EXPECT_THAT(report, HasSubstr("\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": "
+                                  "\"dll-32-bit\", \"version\": \"2.3.4\""));
+    EXPECT_THAT(report, HasSubstr("\"files_read\": [\"GAME/game.exe\", \"GAME/wardrift.asi\", "
+                                  "\"GAME/dinput8.dll\"]"));
+  }
 }
 
 TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {

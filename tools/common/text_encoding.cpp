@@ -1,4 +1,4 @@
-#include "tools/catalogue/text_encoding.h"
+#include "tools/common/text_encoding.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -16,8 +16,9 @@ enum class TextEncoding {
 
 inline constexpr std::array<std::uint8_t, 3> kUtf8ByteOrderMark{0xEF, 0xBB, 0xBF};
 
-// UTF-16 by its byte order mark or, without one, by a NUL in nearly every
-// other byte at the start (ASCII text in UTF-16).
+// UTF-16 by its byte order mark (Notepad's "Unicode", a PowerShell redirect)
+// or, without one, by a NUL in nearly every other byte at the start (ASCII
+// text in UTF-16). Both tools take a file's encoding from this one rule.
 TextEncoding encodingOf(std::span<const std::uint8_t> bytes);
 
 }  // namespace wardrift
