@@ -36,6 +36,29 @@ TEST(Tokenizer, StopsAtTheFirstNulByte) {
   EXPECT_EQ(tokensOf(text), (std::vector<std::string>{"shirt", "x"}));
 }
 
+// The tokenizer looks at several bytes a step: a token or a run of delimiters
+// of every length up to two steps ends where it ends, at each delimiter, at
+// the text's end and at a NUL, whatever the token bytes around them.
+TEST(Tokenizer, EndsTokensAndDelimiterRunsOfEveryLength) {
+  using V = std::vector<std::string>;
+  const std::string tokenBytes("a\x0B#\xFF\x0C+\x80z\x01");  // some lie close to delimiters
+  const std::string delimiters(" \t,\r\n\t, ");
+  for (std::size_t length = 1; length <= tokenBytes.size(); ++length) {
+    std::string token = tokenBytes.substr(0, length);
+    std::string run = delimiters.substr(0, length);
+    SCOPED_TRACE(testing::Message() << "length " << length);
+    EXPECT_EQ(tokensOf(token), V{token});
+    EXPECT_EQ(tokensOf(run + token + run), V{token});
+    EXPECT_EQ(tokensOf(token + run + "b" + run + token), (V{token, "b", token}));
+    EXPECT_EQ(tokensOf(run), V{});
+    EXPECT_EQ(tokensOf(token + std::string(1, '\0') + "b"), V{token});
+    EXPECT_EQ(tokensOf(run + std::string(1, '\0') + "b"), V{});
+    for (char end : {' ', '\t', ',', '\r', '\n'}) {
+      EXPECT_EQ(tokensOf(token + end + "b"), (V{token, "b"})) << int(end);
+    }
+  }
+}
+
 TEST(AsciiCaseCompare, IgnoresCaseOfAsciiLettersOnly) {
   EXPECT_TRUE(equalsIgnoringAsciiCase("PRICES", "prices"));
   EXPECT_TRUE(equalsIgnoringAsciiCase("cLoThEs", "Clothes"));
