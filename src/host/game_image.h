@@ -11,7 +11,7 @@
 namespace wardrift {
 
 // True when [address, address + size) lies inside the host executable's
-// image and is committed and readable throughout.
+// image and is committed and readable throughout; false for an empty range.
 bool isGameMemory(HostAddress address, std::size_t size) noexcept;
 
 }  // namespace wardrift

@@ -24,7 +24,8 @@ bool isGameMemory(HostAddress address, std::size_t size) noexcept {
   void* image = GetModuleHandleW(nullptr);
   std::uintptr_t begin = address;
   std::uintptr_t end = begin + size;
-  if (end < begin) return false;
+  // An empty range names no memory at all, so it is nobody's.
+  if (size == 0 || end < begin) return false;
   for (std::uintptr_t at = begin; at < end;) {
     MEMORY_BASIC_INFORMATION region;
     if (VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) == 0) return false;

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"OneBytePastTheEnd", [](const Image& i) { return i.end - 3; }, 4, false},
         RangeCase{"FirstByteAfterTheImage", [](const Image& i) { return i.end; }, 1, false},
         RangeCase{"OneByteBeforeTheImage", [](const Image& i) { return i.begin - 1; }, 2, false},
+        RangeCase{"Empty", [](const Image& i) { return i.begin; }, 0, false},
+        RangeCase{"EmptyFarOutside", [](const Image&) { return HostAddress{0x10}; }, 0, false},
         RangeCase{"WrappingAround", [](const Image& i) { return i.end - 4; }, 0xFFFFFFF0u, false},
         RangeCase{"TheHeap",
                   [](const Image&) {
@@ -87,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameMemoryRange, TheWholeImageIsTheGamesAndOneByteMoreIsNot) {
   Image image = ownImage();
+  // The system's extent, which the check also walks, agrees with the intact
+  // headers' size of the image: a walk both got wrong would not pass here.
+  auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.begin);
+  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(image.begin + dos->e_lfanew);
+  ASSERT_EQ(image.end - image.begin, (nt->OptionalHeader.SizeOfImage + 0xFFFu) & ~0xFFFu);
   EXPECT_TRUE(isGameMemory(image.begin, image.end - image.begin));
   EXPECT_FALSE(isGameMemory(image.begin, image.end - image.begin + 1));
 }
