@@ -10,8 +10,8 @@ namespace wardrift {
 // undone. False when nothing was written.
 bool writeCall(HostProcess& process, HostAddress at, HostAddress destination);
 
-// The same at an address already adjusted. Over a call that is there, only
-// its displacement changes, so that no thread executing it sees it half
+// The same at an address already adjusted. Over a call that is there, at
+// rest only its displacement changes, so that no thread executing it sees it half
 // done (HostProcess::rewriteCall); otherwise the byte E8, then the
 // displacement, each written on its own.
 // Nothing is written where the 5 bytes are not the game's memory. False when
