@@ -19,10 +19,6 @@ class LimitHost final : public HostGame {
                          reinterpret_cast<const Key*>(placed(game::kItemKeys)),
                          reinterpret_cast<const std::uint8_t*>(placed(game::kItemFlags))};
   }
-  ItemLookup lookupItem(Key key) override {
-    ItemTableView table = *itemTable();
-    return findInItemTable(table.count, table.keys, table.flags, key);
-  }
   HostAddress findPlayer(std::int32_t) override { return 1; }
   std::uint16_t kindIndex(HostAddress) override { return 0; }
   HostAddress playerData(HostAddress) override { return 1; }

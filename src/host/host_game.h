@@ -59,11 +59,17 @@ class HostGame {
                                std::uint32_t slot) = 0;
   virtual void rebuildPlayer(HostAddress player, std::uint32_t zero) = 0;
 
-  // The item table's verdict on one key, read as the table stands now.
-  virtual ItemLookup lookupItem(Key key) = 0;
   // The item table itself, for a reader that indexes it once per read;
   // nothing from a host that answers only lookupItem.
   virtual std::optional<ItemTableView> itemTable() { return std::nullopt; }
+  // The item table's verdict on one key, read as the table stands now. A
+  // host that shows its table need not answer it itself: the lookup runs over
+  // itemTable(), and a host that shows none lists nothing unless it overrides.
+  virtual ItemLookup lookupItem(Key key) {
+    std::optional<ItemTableView> table = itemTable();
+    if (!table) return ItemLookup::kNotListed;
+    return findInItemTable(table->count, table->keys, table->flags, key);
+  }
 
   // Copies `size` bytes of host code starting at `address`, as they stand.
   // False, and nothing read, when they are not all there: committed,

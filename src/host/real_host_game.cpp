@@ -57,10 +57,6 @@ class RealHostGame final : public HostGame {
   void rebuildPlayer(HostAddress player, std::uint32_t zero) override {
     routineAt<RebuildPlayerFn>(host::kRebuildPlayer)(player, zero);
   }
-  ItemLookup lookupItem(Key key) override {
-    ItemTableView table = *itemTable();
-    return findInItemTable(table.count, table.keys, table.flags, key);
-  }
   std::optional<ItemTableView> itemTable() override {
     return ItemTableView{readField<std::uint32_t>(host::kItemCount),
                          reinterpret_cast<const Key*>(host::kItemKeys),

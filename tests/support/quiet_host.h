@@ -30,9 +30,6 @@ class QuietHost final : public HostGame {
   Key hashKey(const char* text) override { return SubstituteHost::keyOf(text); }
   void setClothingSlot(HostAddress, Key, Key, std::uint32_t) override { ++slotsSet; }
   void rebuildPlayer(HostAddress, std::uint32_t) override { ++rebuilds; }
-  ItemLookup lookupItem(Key key) override {
-    return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
-  }
   std::optional<ItemTableView> itemTable() override {
     return ItemTableView{itemCount, itemKeys.data(), itemFlags.data()};
   }

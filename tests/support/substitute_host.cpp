@@ -74,10 +74,6 @@ void SubstituteHost::rebuildPlayer(HostAddress player, std::uint32_t zero) {
   calls.push_back({HostCall::Routine::kRebuildPlayer, {}, {player, zero}});
 }
 
-ItemLookup SubstituteHost::lookupItem(Key key) {
-  return findInItemTable(itemCount, itemKeys.data(), itemFlags.data(), key);
-}
-
 bool SubstituteHost::readCode(HostAddress address, std::uint8_t* out, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     auto found = code.find(address + static_cast<HostAddress>(i));

@@ -61,7 +61,6 @@ class SubstituteHost : public HostGame {
   void setClothingSlot(HostAddress clothingDesc, Key itemKey, Key partKey,
                        std::uint32_t slot) override;
   void rebuildPlayer(HostAddress player, std::uint32_t zero) override;
-  ItemLookup lookupItem(Key key) override;
   std::optional<ItemTableView> itemTable() override {
     return ItemTableView{itemCount, itemKeys.data(), itemFlags.data()};
   }
