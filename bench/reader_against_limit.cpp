@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bench_catalogues.h"
+#include "fields_floor.h"
 #include "read_limit.h"
 #include "shuffle/redress_player.h"
 #include "side_by_side.h"
@@ -16,6 +17,27 @@ namespace {
 
 constexpr int kRounds = 41;
 constexpr double kFrameNs = 1e9 / 60;
+
+// The floor of a reader of the four fields against the same limit, for the
+// files it can read.
+bool compareFloor(BenchCatalogue& bench, ReadLimit& limit, int perRound, std::mt19937& engine) {
+  FieldsFloor floor(bench.folder.shopPath().string(), bench.bytes, bench.host);
+  if (!floor.usable()) {
+    std::printf("  the floor of a reader of the four fields: not for this file\n");
+    return true;
+  }
+  std::optional<SideBySide> figures = sideBySide(
+      kRounds, perRound, [&] { return timed([&] { return floor.run(bench.host, engine); }); },
+      [&] { return timed([&] { return limit.run(bench.host, engine); }); });
+  if (!figures) {
+    std::printf("%s: ERROR: the floor's or the limit's read came up short\n", bench.label.c_str());
+    return false;
+  }
+  std::printf(
+      "  the floor of a reader of the four fields / limit: %.2f (rounds %.2f to %.2f; %.1f us)\n",
+      figures->ratio, figures->lowRatio, figures->highRatio, figures->subjectNs / 1e3);
+  return true;
+}
 
 // `perRound` re-dresses of `bench` and as many runs of the limit per round.
 bool compare(BenchCatalogue& bench, int perRound) {
@@ -48,7 +70,7 @@ bool compare(BenchCatalogue& bench, int perRound) {
       bench.label.c_str(), bench.bytes.size(), limit.hashKeyCalls(), figures->ratio,
       figures->lowRatio, figures->highRatio, figures->subjectNs / 1e3, figures->limitNs / 1e3,
       100 * figures->subjectNs / kFrameNs);
-  return true;
+  return compareFloor(bench, limit, perRound, engine);
 }
 
 }  // namespace
