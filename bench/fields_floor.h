@@ -1,5 +1,6 @@
-// A reader stripped to what the benchmark files need, to show how close any
-// reader of the four fields can come to the limit: one open and read of the
+// A reader stripped to what the benchmark files need, to show how close a
+// reader of the four fields with vector compares can come to the limit (at
+// best, with the file's rules costing nothing): one open and read of the
 // whole file, then each line found and split by 16-byte vector compares over
 // a 48-byte window, the slot's one or two digits, the HashKey calls on
 // NUL-terminated names, an index of the item table made at each read (as the
