@@ -3,13 +3,12 @@
 #include <emmintrin.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "catalogue/item_index.h"
 #include "catalogue/load_catalogue.h"
-#include "shuffle/redress_player.h"
+#include "read_limit.h"
 
 namespace wardrift {
 namespace {
@@ -60,7 +59,7 @@ FieldsFloor::FieldsFloor(std::string path, const std::string& bytes, HostGame& h
 bool FieldsFloor::readBuffer(std::size_t size, HostGame& host, ClothesCatalogue& catalogue) {
   char* at = buffer_.data();
   char* end = at + size;
-  if (std::string_view(at, size).substr(0, kHeader.size()) != kHeader) return false;
+  if (!std::string_view(at, size).starts_with(kHeader)) return false;
   at += kHeader.size();
   const ItemIndex items(host);
   while (at < end) {
@@ -100,15 +99,10 @@ bool FieldsFloor::readBuffer(std::size_t size, HostGame& host, ClothesCatalogue&
 
 bool FieldsFloor::run(HostGame& host, std::mt19937& engine) {
   if (!usable_) return false;
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::size_t got = std::fread(buffer_.data(), 1, size_ + 1, file);
-  std::fclose(file);
-  if (got != size_) return false;
+  if (!readWholeFileOnce(path_, buffer_, size_)) return false;
   ClothesCatalogue catalogue;
-  if (!readBuffer(got, host, catalogue)) return false;
-  HostAddress player = host.findPlayer(-1);
-  dressPlayer(host, player, host.clothingDesc(host.playerData(player)), catalogue, engine);
+  if (!readBuffer(size_, host, catalogue)) return false;
+  dressFrom(catalogue, host, engine);
   return true;
 }
 

@@ -19,6 +19,19 @@ ItemTableView tableOf(HostGame& host) {
 
 }  // namespace
 
+bool readWholeFileOnce(const std::string& path, std::vector<char>& buffer, std::size_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::size_t got = std::fread(buffer.data(), 1, size + 1, file);
+  std::fclose(file);
+  return got == size;
+}
+
+void dressFrom(const ClothesCatalogue& catalogue, HostGame& host, std::mt19937& engine) {
+  HostAddress player = host.findPlayer(-1);
+  dressPlayer(host, player, host.clothingDesc(host.playerData(player)), catalogue, engine);
+}
+
 ReadLimit::ReadLimit(std::string path, const std::string& bytes, HostGame& host)
     : path_(std::move(path)),
       buffer_(bytes.size() + 1),
@@ -46,13 +59,9 @@ ReadLimit::ReadLimit(std::string path, const std::string& bytes, HostGame& host)
 }
 
 bool ReadLimit::run(HostGame& host, std::mt19937& engine) {
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file);
-  std::fclose(file);
-  if (got != size_) return false;
+  if (!readWholeFileOnce(path_, buffer_, size_)) return false;
   std::size_t lines = 0;
-  for (const char *at = buffer_.data(), *end = at + got;
+  for (const char *at = buffer_.data(), *end = at + size_;
        (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
     ++lines;
   }
@@ -64,8 +73,7 @@ bool ReadLimit::run(HostGame& host, std::mt19937& engine) {
     if (!entry.lookedUp || items_.lookup(item) != ItemLookup::kFlagged) continue;
     if (!catalogue[entry.slot].append({item, host.hashKey(entry.part.c_str())})) return false;
   }
-  HostAddress player = host.findPlayer(-1);
-  dressPlayer(host, player, host.clothingDesc(host.playerData(player)), catalogue, engine);
+  dressFrom(catalogue, host, engine);
   return true;
 }
 

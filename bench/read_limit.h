@@ -10,10 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/clothes_catalogue.h"
 #include "catalogue/item_index.h"
 #include "host/host_game.h"
 
 namespace wardrift {
+
+// One open and read of the whole file at `path` into `buffer`, which has room
+// for one byte more: true when exactly `size` bytes came.
+bool readWholeFileOnce(const std::string& path, std::vector<char>& buffer, std::size_t size);
+
+// A re-dress's draws and dressing calls, once its catalogue is read.
+void dressFrom(const ClothesCatalogue& catalogue, HostGame& host, std::mt19937& engine);
 
 class ReadLimit {
  public:

@@ -8,8 +8,6 @@
 namespace wardrift {
 namespace {
 
-constexpr char kCtrlZ = 0x1A;
-
 // The first LF among `n` bytes, or nullptr.
 char* findLf(char* from, std::size_t n) {
   return static_cast<char*>(std::memchr(from, '\n', n));

@@ -12,6 +12,8 @@
 namespace wardrift {
 
 inline constexpr std::size_t kMaxPieceBytes = 511;
+// The byte whose first appearance ends the text.
+inline constexpr char kCtrlZ = 0x1A;
 // The block the source is read into: large, so that a file costs few reads.
 inline constexpr std::size_t kReadBlockBytes = 64 * 1024;
 

@@ -10,8 +10,6 @@
 namespace wardrift {
 namespace {
 
-constexpr std::uint8_t kCtrlZ = 0x1A;
-
 // A byte that the reader takes as part of a field.
 bool isFieldByte(std::uint8_t byte) {
   return byte != '\0' && byte != kCtrlZ && !isTokenDelimiter(static_cast<char>(byte));
