@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <cstdio>
 #include <iostream>
 #endif
 
@@ -44,10 +45,16 @@ ToolConsole::~ToolConsole() {
 }
 
 void ToolConsole::pauseIfItsOwn(bool machineOutput, std::ostream& out) const {
+  out << std::flush;
+  pauseIfItsOwn(machineOutput);
+}
+
+void ToolConsole::pauseIfItsOwn(bool machineOutput) const {
   DWORD processes[2];
   ConsoleSeen console{outputIsConsole_, GetConsoleProcessList(processes, 2), inAWineTerminal()};
   if (waitsBeforeClosing(machineOutput, console)) {
-    out << "\nPress Enter to close" << std::flush;
+    std::fputs("\nPress Enter to close", stdout);
+    std::fflush(stdout);
     std::cin.get();
   }
 }

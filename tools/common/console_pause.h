@@ -36,6 +36,8 @@ class ToolConsole {
 
   // In a console of the tool's own, asks for Enter on `out` and waits for it.
   void pauseIfItsOwn(bool machineOutput, std::ostream& out) const;
+  // The same, asking on standard output.
+  void pauseIfItsOwn(bool machineOutput) const;
 
  private:
   bool outputIsConsole_;

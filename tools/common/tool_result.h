@@ -1,0 +1,40 @@
+// What one run of a tool gives: its exit code and everything it writes, so
+// that the run itself touches no stream and the program's shell writes it
+// all once.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/common/exit_codes.h"
+
+namespace wardrift {
+
+enum class LineEnds {
+  kText,    // the platform's: CR LF on Windows, as its editors have them; LF elsewhere
+  kLfOnly,  // always LF: output for programs that split it at LF (--picks, --draw)
+};
+
+struct ToolResult {
+  int exitCode = kExitDone;
+  std::string out;  // standard output, lines ended by '\n'
+  std::string err;  // standard error, lines ended by '\n'
+  LineEnds lineEnds = LineEnds::kText;
+  bool forPrograms = false;  // output meant for programs: the tool never waits for Enter
+  // The exit code when standard output cannot be written (--check gives 2,
+  // since its 1 says that the file is not clean).
+  int exitCodeIfUnwritten = kExitOutputFailed;
+};
+
+// What a run may know of where it runs.
+struct ToolContext {
+  std::string programPath;       // the running program's own path, UTF-8
+  std::size_t outputWidth = 80;  // the columns a line may fill; 80 when not a console
+};
+
+using ToolRunFn =
+    std::function<ToolResult(const std::vector<std::string>& args, const ToolContext& context)>;
+
+}  // namespace wardrift
