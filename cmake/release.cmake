@@ -9,7 +9,7 @@ configure_file(LICENSE ${release_texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 
 # The plug-in of its own win32 thread model build (see src/plugin).
 install(PROGRAMS ${WARDRIFT_PLUGIN_DLL} DESTINATION .)
-install(TARGETS wardrift-doctor wardrift-catalogue RUNTIME DESTINATION .)
+install(TARGETS wardrift-doctor wardrift-doctor-console wardrift-catalogue RUNTIME DESTINATION .)
 install(FILES ${release_texts}/Wardrift.txt ${release_texts}/CHANGELOG.txt
   ${release_texts}/LICENSE.txt DESTINATION .)
 

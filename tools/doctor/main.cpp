@@ -13,6 +13,9 @@
 #include <windows.h>
 
 #include "tools/common/utf8_file.h"
+#ifdef WARDRIFT_DOCTOR_WINDOW
+#include "tools/doctor/window_entry.h"
+#endif
 #else
 #include <filesystem>
 #endif
@@ -42,6 +45,11 @@ std::string ownPath(const char* programName) {
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
+#ifdef WARDRIFT_DOCTOR_WINDOW
+  if (wardrift::doctor::opensAWindow(argc, argv)) {
+    return wardrift::toolMain("wardrift-doctor", argc, argv, wardrift::doctor::runWindow);
+  }
+#endif
   const char* programName = "wardrift-doctor";
 #else
 int main(int argc, char** argv) {

@@ -1,0 +1,145 @@
+# The doctor's window, as a player meets it, under wine on an X display.
+#   -DWINE= -DPROBE= -DWRITE_GAME= -DDOCTOR= (the windowed program)
+#   -DCONSOLE= (the console program, for the report a prompt shows)
+#   -DCONVERT= (ImageMagick's convert, for the screenshot as PNG) -DCASE=
+#   -DCOPY=ready|no-shop-file|none: the copy of the game made for the case
+#   -DBESIDE=ON: both programs are copied into the game's folder and started
+#   there with no argument, as a player double-clicks the one put there
+#   -DSTART=double-click|prompt -DARGS= (GAME for the game's executable,
+#   FOLDER for its folder) -DWINDOWS= (how many the doctor shows)
+#   -DSTATUS= (the doctor's exit code from a prompt) [-DEXIT=] (from the
+#   probe's start, when it differs) -DOPENS_FOLDER=ON|OFF
+# Started as a double-click, the window's verdict, rows, advice, files read
+# and buttons must be the text report's, line for line, and "Copy report"
+# must put that report on the clipboard; the window's picture is left in
+# the build folder as doctor-window-CASE.png.
+if(NOT DEFINED ENV{DISPLAY} OR "$ENV{DISPLAY}" STREQUAL "")
+  message("no X display: the window tests need one (./build.sh test starts Xvfb)")
+  return()
+endif()
+
+set(root ${CMAKE_CURRENT_BINARY_DIR}/window-case-${CASE})
+set(folder ${root}/game)
+file(REMOVE_RECURSE ${root})
+file(MAKE_DIRECTORY ${folder})
+if(NOT COPY STREQUAL "none")
+  execute_process(COMMAND ${WINE} ${WRITE_GAME} ${folder} ${COPY} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "write_game failed: ${failed}")
+  endif()
+endif()
+set(doctor ${DOCTOR})
+set(console ${CONSOLE})
+if(BESIDE)
+  file(COPY_FILE ${DOCTOR} ${folder}/wardrift-doctor.exe)
+  file(COPY_FILE ${CONSOLE} ${folder}/wardrift-doctor.com)
+  set(doctor ${folder}/wardrift-doctor.exe)
+  set(console ${folder}/wardrift-doctor.com)
+endif()
+list(TRANSFORM ARGS REPLACE "^GAME$" ${folder}/game.exe)
+list(TRANSFORM ARGS REPLACE "^FOLDER$" ${folder})
+
+# What a prompt shows for the same arguments.
+execute_process(COMMAND ${WINE} ${console} ${ARGS} OUTPUT_VARIABLE report ERROR_VARIABLE error
+  RESULT_VARIABLE status INPUT_FILE /dev/null)
+string(REPLACE "\r\n" "\n" report "${report}${error}")
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "from a prompt: exit status ${status}, expected ${STATUS}\n${report}")
+endif()
+
+set(shot ${CMAKE_CURRENT_BINARY_DIR}/doctor-window-${CASE})
+if(START STREQUAL "prompt")
+  set(probe_args --prompt ${doctor} ${ARGS})
+else()
+  set(probe_args --double-click ${shot}.bmp ${doctor} ${ARGS})
+endif()
+execute_process(COMMAND timeout 120 ${WINE} ${PROBE} ${probe_args} OUTPUT_VARIABLE seen
+  ERROR_VARIABLE error RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the probe failed (${failed}): ${error}\n${seen}")
+endif()
+
+function(expect what pattern)
+  string(FIND "${seen}" "${pattern}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}: no '${pattern}' in what the probe saw:\n${seen}")
+  endif()
+endfunction()
+expect("its windows" "windows: ${WINDOWS}\n")
+if(NOT DEFINED EXIT OR EXIT STREQUAL "")
+  set(EXIT ${STATUS})
+endif()
+expect("its exit code" "exit: ${EXIT}\n")
+
+if(START STREQUAL "prompt")
+  # The report reaches the prompt's console (which breaks long lines).
+  string(REGEX MATCH "^[^\n]*" first "${report}")
+  string(SUBSTRING "${first}" 0 40 first)
+  expect("the console" "${first}")
+  return()
+endif()
+expect("its console" "console: none\n")
+if(WINDOWS EQUAL 0)
+  return()
+endif()
+if(EXISTS ${shot}.bmp AND CONVERT)
+  execute_process(COMMAND ${CONVERT} ${shot}.bmp ${shot}.png RESULT_VARIABLE failed)
+  if(NOT failed)
+    file(REMOVE ${shot}.bmp)
+    message(STATUS "the window: ${shot}.png")
+  endif()
+endif()
+
+# The window, line for line from the report: its first line the verdict
+# (a refusal's without the program's name before it);
+# each check a row with its mark, and what to do indented under a problem;
+# the files read folded away; the version at its foot.
+string(REGEX MATCH "^[^\n]*" verdict "${report}")
+string(REGEX REPLACE "^wardrift-doctor: " "" verdict "${verdict}")
+set(rows "")
+set(files "")
+set(in_files OFF)
+string(REPLACE "\n" ";" lines "${report}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  \\[ok\\] (.*)$")
+    list(APPEND rows "✔  ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^  \\[!!\\] (.*)$")
+    list(APPEND rows "✖  ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^       what to do: (.*)$")
+    list(APPEND rows "      What to do: ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^       (.*)$")
+    list(APPEND rows "${CMAKE_MATCH_1}")
+  elseif(line STREQUAL "files read:")
+    set(in_files ON)
+  elseif(in_files AND line MATCHES "^  (.*)$")
+    list(APPEND files "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(JOIN rows " | " rows)
+list(JOIN files " | " files)
+expect("the title" "title: Wardrift doctor\n")
+expect("the verdict" "control: Static: ${verdict}\n")
+if(rows)
+  expect("the rows" "control: Static: ${rows}\n")
+endif()
+if(files)
+  expect("the files read, folded away" "control: Static (hidden): ${files}\n")
+  expect("the files read's button" "control: Button: Files read\n")
+endif()
+expect("the version" "control: Static: wardrift-doctor ")
+expect("the copy button" "control: Button: Copy report\n")
+expect("the close button" "control: Button: Close\n")
+string(FIND "${seen}" "control: Button: Open the game's folder\n" open)
+if(OPENS_FOLDER AND open EQUAL -1)
+  message(FATAL_ERROR "no button to open the game's folder:\n${seen}")
+elseif(NOT OPENS_FOLDER AND NOT open EQUAL -1)
+  message(FATAL_ERROR "a button to open a game's folder where there is none:\n${seen}")
+endif()
+
+# "Copy report": the report as a prompt shows it, and the window says so.
+string(REGEX MATCH "--- clipboard\n(.*)\n--- end of clipboard" clipboard "${seen}")
+string(REPLACE "\r\n" "\n" clipboard "${CMAKE_MATCH_1}")
+if(NOT clipboard STREQUAL report)
+  message(FATAL_ERROR "the clipboard:\n${clipboard}\nis not the report:\n${report}")
+endif()
+expect("the word that the report was copied" "control: Static: The report is on the clipboard")
