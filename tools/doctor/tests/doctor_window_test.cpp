@@ -61,7 +61,7 @@ std::vector<WindowRow> rowsOfReport(const std::string& report) {
     } else if (line.starts_with("       what to do: ")) {
       rows.back().todo = "What to do: " + line.substr(19);
     } else if (line.starts_with("       ")) {
-      rows.back().sentence += "\n" + line.substr(7);
+      rows.back().sentence.append("\n").append(line, 7);
     }
   }
   return rows;

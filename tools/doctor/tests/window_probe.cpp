@@ -167,26 +167,32 @@ void emptyClipboard() {
   }
 }
 
+// 999 for a doctor that does not end by itself, which the probe then ends.
 DWORD exitCodeOf(HANDLE process) {
   DWORD code = 0;
-  if (WaitForSingleObject(process, 10000) != WAIT_OBJECT_0) return 999;
+  if (WaitForSingleObject(process, 10000) != WAIT_OBJECT_0) {
+    TerminateProcess(process, 999);
+    return 999;
+  }
   GetExitCodeProcess(process, &code);
   return code;
 }
 
 int doubleClick(const wchar_t* screenshot, int argc, wchar_t** argv) {
   emptyClipboard();
-  PROCESS_INFORMATION doctor = start(argc, argv, DETACHED_PROCESS);
+  // Explorer has no console: a console program it starts gets a new one, a
+  // windowed program none. The probe lets go of its own to start the same.
+  FreeConsole();
+  PROCESS_INFORMATION doctor = start(argc, argv, 0);
   std::vector<HWND> windows;
-  for (int tries = 0; tries < 600 && windows.empty(); ++tries) {
+  for (int tries = 0; tries < 200 && windows.empty(); ++tries) {
     if (WaitForSingleObject(doctor.hProcess, 100) == WAIT_OBJECT_0) break;
     windows = visibleWindowsOf(doctor.dwProcessId);
   }
   Sleep(500);  // a second window would be there by now
   windows = visibleWindowsOf(doctor.dwProcessId);
   std::printf("windows: %zu\n", windows.size());
-  // A console of its own would take it: the probe lets go of its own first.
-  FreeConsole();
+  // Attaching to the doctor's console works only if it has one.
   bool console = AttachConsole(doctor.dwProcessId);
   std::printf("console: %s\n", console ? "yes" : "none");
   if (console) FreeConsole();
