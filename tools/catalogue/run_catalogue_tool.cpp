@@ -147,8 +147,11 @@ ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolCont
   std::optional<ToolOptions> options;
   try {
     options = parseArguments(args);
-    if (options->form == ToolForm::kHelp) return {kExitDone, usageText()};
-    if (options->form == ToolForm::kVersion) return {kExitDone, versionLine(kTool)};
+    if (options->form == ToolForm::kHelp || options->form == ToolForm::kVersion) {
+      ToolResult result;
+      result.out = options->form == ToolForm::kHelp ? usageText() : versionLine(kTool);
+      return result;
+    }
     OfflineHost host;
     ShopReading shop = readInputs(*options, host);
     return resultOf(*options, shop, host);
