@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "host/host_addresses.h"
+#include "tools/common/codes.h"
 #include "tools/common/whole_file.h"
+#include "tools/doctor/doctor_error.h"
 #include "tools/doctor/hex_address.h"
 
 namespace wardrift::doctor {
@@ -24,36 +26,45 @@ bool beginsWith(const std::vector<std::uint8_t>& bytes, const Start& start) {
                     [](auto a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-std::string whyNotRead(const WholeFile& file, const std::string& path) {
+// The file as read, or the error that says why it could not be.
+void requireRead(const WholeFile& file, const std::string& path) {
   switch (file.failure) {
     case WholeFile::Failure::kNone:
-      break;
+      return;
     case WholeFile::Failure::kOpen:
-      return "cannot open " + path + ": " + file.reason;
+      throw doctorError(code::kCannotOpen,
+                        {"cannot-open", {{"path", path}, {"reason", file.reason}}}, path);
     case WholeFile::Failure::kTooLarge:
-      return path + " is larger than " + std::to_string(kMaxExecutableFileSize >> 20) +
-             " MiB: not the game's executable";
+      throw doctorError(
+          code::kTooLargeForTheGame,
+          {"too-large", {{"path", path}, {"most", std::to_string(kMaxExecutableFileSize >> 20)}}},
+          path);
     case WholeFile::Failure::kRead:
-      return "cannot read " + path + ": " + file.reason;
+      throw doctorError(code::kCannotOpen,
+                        {"cannot-read", {{"path", path}, {"reason", file.reason}}}, path);
   }
-  return {};
 }
 
-GameImageRead otherProgram(std::string why) {
-  return {PeImage{host::kImageBase, {}}, std::move(why), {}};
+// A Windows program's headers that cannot be read: no program at all, or a
+// damaged one; what is wrong in the details.
+DoctorError notReadable(PeFailure failure, const std::string& error, const std::string& path) {
+  bool program = failure != PeFailure::kNotAProgram;
+  return doctorError(program ? code::kDamagedProgram : code::kNotAWindowsProgram,
+                     {program ? "damaged-program" : "not-a-windows-program", {{"path", path}}},
+                     path, {{"reason", error}});
+}
+
+GameImage otherProgram(std::string why) {
+  return {PeImage{host::kImageBase, {}}, std::move(why)};
 }
 
 }  // namespace
 
-GameImageRead readGameImage(const std::string& path) {
+GameImage readGameImage(const std::string& path) {
   WholeFile file = readWholeFile(path, kMaxExecutableFileSize);
-  if (file.failure != WholeFile::Failure::kNone) return {std::nullopt, {}, whyNotRead(file, path)};
+  requireRead(file, path);
   if (beginsWith(file.bytes, kShortcutHeader) || beginsWith(file.bytes, kInternetShortcut)) {
-    return {std::nullopt,
-            {},
-            path +
-                " is a shortcut, not the game's program: drag the game's program itself (from "
-                "the game's folder), or the game's folder, onto wardrift-doctor.exe"};
+    throw doctorError(code::kShortcut, {"shortcut", {{"path", path}}}, path);
   }
   PeHeadersResult headers = readPeHeaders(file.bytes);
   if (headers.failure == PeFailure::kNot32Bit) return otherProgram(headers.error);
@@ -62,8 +73,8 @@ GameImageRead readGameImage(const std::string& path) {
                         ", where the game loads at " + hex32(host::kImageBase));
   }
   PeReadResult pe = readPeImage(file.bytes);
-  if (!pe.image) return {std::nullopt, {}, path + ": " + pe.error};
-  return {std::move(pe.image), {}, {}};
+  if (!pe.image) throw notReadable(headers.failure, pe.error, path);
+  return {std::move(*pe.image), {}};
 }
 
 }  // namespace wardrift::doctor
