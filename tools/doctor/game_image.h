@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "tools/doctor/pe_image.h"
@@ -21,5 +22,8 @@ struct GameImage {
 
 // A DoctorError, naming the file, when there is no image at all.
 GameImage readGameImage(const std::string& path);
+
+// The same for the bytes of the file at `path`, already read.
+GameImage gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace wardrift::doctor
