@@ -25,6 +25,11 @@ constexpr std::array kCodes{
     CodeEntry{code::kWatchedCallFound, "the moment Wardrift waits for is in the game's code"},
     CodeEntry{code::kWatchedCallMissing, "the moment Wardrift waits for is not in the game's code"},
     CodeEntry{code::kShopClothesCounted, "the clothes to draw, counted per slot"},
+    CodeEntry{code::kShopHeldOpen, "the shop file is held open by another program"},
+    CodeEntry{code::kShopNoPermission, "the shop file may not be read"},
+    CodeEntry{code::kShopIsAFolder, "a folder under the shop file's name"},
+    CodeEntry{code::kShopNotAFile, "the shop file is not a regular file"},
+    CodeEntry{code::kShopUnreadable, "the shop file cannot be read"},
     // The doctor's: Wardrift's copies.
     CodeEntry{code::kPluginLoads, "a copy of Wardrift that the game can load"},
     CodeEntry{code::kPluginMissing, "no copy of Wardrift"},

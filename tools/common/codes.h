@@ -44,6 +44,12 @@ inline constexpr std::string_view kWatchedCallFound = "W107";
 inline constexpr std::string_view kWatchedCallMissing = "W108";
 // The doctor's: the shop file's clothes as it counts them.
 inline constexpr std::string_view kShopClothesCounted = "W208";
+// The doctor's: the shop file there, but not for the plug-in to read.
+inline constexpr std::string_view kShopHeldOpen = "W240";
+inline constexpr std::string_view kShopNoPermission = "W241";
+inline constexpr std::string_view kShopIsAFolder = "W242";
+inline constexpr std::string_view kShopNotAFile = "W243";
+inline constexpr std::string_view kShopUnreadable = "W244";
 // The doctor's: Wardrift's copies.
 inline constexpr std::string_view kPluginLoads = "W301";
 inline constexpr std::string_view kPluginMissing = "W302";

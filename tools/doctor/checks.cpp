@@ -113,8 +113,10 @@ Hits shopPathTooLong(const DoctorFindings& f) {
                           {"length", std::to_string(f.shop.folderLength)}}));
 }
 
-Hits shopMissing(const DoctorFindings& f) {
-  return when(!f.shop.pathTooLong && !f.shop.found, shopHit(f));
+// The file is there, or something is under its name, but it cannot be read.
+template <OpenFailure failure>
+Hits shopNotOpened(const DoctorFindings& f) {
+  return when(f.shop.openFailure == failure, shopHit(f));
 }
 
 Hits shopUtf16(const DoctorFindings& f) {
@@ -320,7 +322,17 @@ constexpr std::array kChecks{
     Check{code::kShopPathTooLong, kProblem, V::kDefaultsOnly, "shop-path-too-long",
           "shorten-game-path", shopPathTooLong},
     Check{code::kShopMissing, kProblem, V::kDefaultsOnly, "shop-missing", "restore-data",
-          shopMissing},
+          shopNotOpened<OpenFailure::kMissing>},
+    Check{code::kShopHeldOpen, kProblem, V::kDefaultsOnly, "shop-held-open", "close-and-retry",
+          shopNotOpened<OpenFailure::kHeldOpen>},
+    Check{code::kShopNoPermission, kProblem, V::kDefaultsOnly, "shop-no-permission",
+          "grant-permission", shopNotOpened<OpenFailure::kNoPermission>},
+    Check{code::kShopIsAFolder, kProblem, V::kDefaultsOnly, "shop-is-a-folder",
+          "replace-with-the-shop-file", shopNotOpened<OpenFailure::kFolder>},
+    Check{code::kShopNotAFile, kProblem, V::kDefaultsOnly, "shop-not-a-file",
+          "replace-with-the-shop-file", shopNotOpened<OpenFailure::kNotAFile>},
+    Check{code::kShopUnreadable, kProblem, V::kDefaultsOnly, "shop-unreadable",
+          "close-and-retry", shopNotOpened<OpenFailure::kOther>},
     Check{code::kShopUtf16, kProblem, V::kDefaultsOnly, "shop-utf16", "save-as-plain-text",
           shopUtf16},
     Check{code::kShopByteOrderMark, kProblem, V::kDefaultsOnly, "shop-byte-order-mark",

@@ -1,12 +1,9 @@
 #include "tools/doctor/examine_shop.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "tools/catalogue/shop_reading.h"
 #include "tools/common/offline_host.h"
-#include "tools/common/utf8_file.h"
 #include "tools/common/whole_file.h"
 
 namespace wardrift::doctor {
@@ -17,15 +14,15 @@ ShopFindings examineShop(const ShopFilePlace& place) {
   findings.pathTooLong = place.tooLong;
   findings.folderLength = place.folderLength;
   if (place.tooLong) return findings;
-  // Only a file opens for the plug-in on Windows; a folder of that name is no
-  // shop file here either (a POSIX system would open it, then fail to read).
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(openablePath(place.openName), error)) return findings;
-  // A read that fails part-way gives the reader what came before, as the
-  // plug-in's reader would have it.
+  // Only a regular file is read, as only a file opens for the plug-in on
+  // Windows. A read that fails part-way gives the reader what came before,
+  // as the plug-in's reader would have it.
   WholeFile file = readWholeFile(place.openName);
-  findings.found = file.failure != WholeFile::Failure::kOpen;
-  if (!findings.found) return findings;
+  if (file.failure == WholeFile::Failure::kOpen) {
+    findings.openFailure = whyNotReadable(place.openName);
+    return findings;
+  }
+  findings.found = true;
   OfflineHost host;  // no item table: every item counts as flagged
   // Running out of memory throws: a file read in part would count too few
   // clothes and blame the file.

@@ -12,6 +12,7 @@
 #include "host/host_game.h"
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
+#include "tools/common/open_failure.h"
 #include "tools/doctor/library_file.h"
 
 namespace wardrift::doctor {
@@ -31,7 +32,8 @@ struct ShopFindings {
   // UTF-16 characters of the game's folder path with its final backslash, as
   // Windows counts them.
   std::size_t folderLength = 0;
-  bool found = false;          // the shop file could be opened
+  bool found = false;                      // the shop file could be opened
+  std::optional<OpenFailure> openFailure;  // why not, when the path is not too long
   bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
   bool utf16 = false;          // it is UTF-16 text, with or without a byte order mark
   bool clothesSection = false;

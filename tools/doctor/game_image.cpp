@@ -6,6 +6,7 @@
 
 #include "host/host_addresses.h"
 #include "tools/common/codes.h"
+#include "tools/common/open_failure.h"
 #include "tools/common/whole_file.h"
 #include "tools/doctor/doctor_error.h"
 #include "tools/doctor/hex_address.h"
@@ -26,14 +27,27 @@ bool beginsWith(std::span<const std::uint8_t> bytes, const Start& start) {
                     [](auto a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
+// Why the file could not be opened, as it is: held open and not permitted
+// are the player's to mend; any other reason is the system's.
+Message notOpened(const std::string& path, const std::string& reason) {
+  switch (whyNotReadable(path)) {
+    case OpenFailure::kHeldOpen:
+      return {"program-held-open", {{"path", path}}};
+    case OpenFailure::kNoPermission:
+      return {"program-no-permission", {{"path", path}}};
+    default:
+      return {"cannot-open", {{"path", path}, {"reason", reason}}};
+  }
+}
+
 // The file as read, or the error that says why it could not be.
 void requireRead(const WholeFile& file, const std::string& path) {
   switch (file.failure) {
     case WholeFile::Failure::kNone:
       return;
     case WholeFile::Failure::kOpen:
-      throw doctorError(code::kCannotOpen,
-                        {"cannot-open", {{"path", path}, {"reason", file.reason}}}, path);
+      throw doctorError(code::kCannotOpen, notOpened(path, file.reason), path,
+                        {{"reason", file.reason}});
     case WholeFile::Failure::kTooLarge:
       throw doctorError(
           code::kTooLargeForTheGame,

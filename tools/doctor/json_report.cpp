@@ -60,7 +60,9 @@ Json shopJson(const ShopFindings& shop) {
           {"utf16", shop.utf16},
           {"clothes_section", shop.clothesSection},
           {"picks", std::move(picks)},
-          {"not_taken", shop.notTaken}};
+          {"not_taken", shop.notTaken},
+          {"open_failure",
+           shop.openFailure ? Json(openFailureName(*shop.openFailure)) : Json(nullptr)}};
 }
 
 bool hasRow(const Examination& examination, std::string_view code) {

@@ -47,6 +47,14 @@ void shopWithoutClothesSection(DoctorFindings& f) {
   f.shop.picks = {};
 }
 
+std::function<void(DoctorFindings&)> shopNotOpened(OpenFailure failure) {
+  return [failure](DoctorFindings& f) {
+    shopWithoutClothesSection(f);
+    f.shop.found = false;
+    f.shop.openFailure = failure;
+  };
+}
+
 // A broken copy in place of the plug-in, or of the loader.
 std::function<void(DoctorFindings&)> pluginAs(LibraryKind kind) {
   return [kind](DoctorFindings& f) { f.install.pluginCopies.front().kind = kind; };
@@ -91,12 +99,21 @@ const CheckCase kCases[] = {
      },
      Verdict::kDefaultsOnly,
      "The game's folder path is too long for Wardrift to open data\\shopping.dat."},
-    {code::kShopMissing,
-     [](DoctorFindings& f) {
-       f.shop.found = false;
-       shopWithoutClothesSection(f);
-     },
-     Verdict::kDefaultsOnly, "data\\shopping.dat is not in the game's folder."},
+    {code::kShopMissing, shopNotOpened(OpenFailure::kMissing), Verdict::kDefaultsOnly,
+     "data\\shopping.dat is not in the game's folder."},
+    {code::kShopHeldOpen, shopNotOpened(OpenFailure::kHeldOpen), Verdict::kDefaultsOnly,
+     "data\\shopping.dat is held open by another program, which keeps Wardrift from reading "
+     "it."},
+    {code::kShopNoPermission, shopNotOpened(OpenFailure::kNoPermission), Verdict::kDefaultsOnly,
+     "data\\shopping.dat may not be read with your user account, so Wardrift cannot read it "
+     "either."},
+    {code::kShopIsAFolder, shopNotOpened(OpenFailure::kFolder), Verdict::kDefaultsOnly,
+     "data\\shopping.dat is a folder, not the shop file."},
+    {code::kShopNotAFile, shopNotOpened(OpenFailure::kNotAFile), Verdict::kDefaultsOnly,
+     "data\\shopping.dat is not a regular file (it is a device or a pipe), so Wardrift cannot "
+     "read it."},
+    {code::kShopUnreadable, shopNotOpened(OpenFailure::kOther), Verdict::kDefaultsOnly,
+     "Wardrift cannot read data\\shopping.dat: the system failed to open it."},
     {code::kShopUtf16,
      [](DoctorFindings& f) {
        shopWithoutClothesSection(f);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "catalogue/catalogue_path.h"
@@ -12,6 +13,12 @@
 #include "host/host_addresses.h"
 #include "pe_writer.h"
 #include "tools/common/wardrift_version.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace wardrift::doctor {
 namespace {
@@ -104,22 +111,23 @@ TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
   EXPECT_EQ(run.err, "");
   EXPECT_THAT(
       game.withoutFolder(run.out),
-      StartsWith("{\"doctor_version\": \"" + std::string(kWardriftVersion) +
-                 "\", \"verdict\": \"ready\", \"exit_code\": 0, \"executable\": "
-                 "\"GAME/game.exe\", \"build\": \"1001\", \"signature\": \"0x53EC8B55\", "
-                 "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
-                 "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
-                 "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
-                 "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
-                 "\"3\": 0, \"13\": 0, "
-                 "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, "
-                 "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
-                 "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
-                 "[{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
-                 "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}], "
-                 "\"plugin_installed\": true, \"loader_installed\": true, \"files_read\": "
-                 "[\"GAME/game.exe\", \"GAME/data/shopping.dat\", \"GAME/wardrift.asi\", "
-                 "\"GAME/dinput8.dll\"], \"findings\": ["));
+      StartsWith(
+          "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+          "\", \"verdict\": \"ready\", \"exit_code\": 0, \"executable\": "
+          "\"GAME/game.exe\", \"build\": \"1001\", \"signature\": \"0x53EC8B55\", "
+          "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
+          "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
+          "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
+          "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
+          "\"3\": 0, \"13\": 0, "
+          "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2, \"open_failure\": null}, "
+          "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
+          "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
+          "[{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+          "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}], "
+          "\"plugin_installed\": true, \"loader_installed\": true, \"files_read\": "
+          "[\"GAME/game.exe\", \"GAME/data/shopping.dat\", \"GAME/wardrift.asi\", "
+          "\"GAME/dinput8.dll\"], \"findings\": ["));
   // Then one finding per row, in the table's order, every one fine but the
   // note on the lines left out.
   EXPECT_EQ(codesIn(run.out),
@@ -698,6 +706,89 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
   EXPECT_THAT(run.out, HasSubstr("\"found\": false"));
 }
 
+// A shop file that is there, or something under its name, that the plug-in
+// cannot read: said as it is, with no advice to reinstall a file that is
+// there.
+struct UnreadableShopCase {
+  const char* name;
+  // Puts it in place; what it returns is held until the doctor has run.
+  std::function<std::shared_ptr<void>(const std::string& path)> make;
+  const char* code;
+  const char* sentence;  // the report's second line
+  bool theFileIsThere;   // then nothing is to be reinstalled
+};
+
+void PrintTo(const UnreadableShopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnreadableShopFile : public testing::TestWithParam<UnreadableShopCase> {};
+
+TEST_P(UnreadableShopFile, IsSaidAsItIsWithoutAdviceToReinstall) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  std::string path = utf8FromPath(pathFromUtf8(game.folder()) / "data" / "shopping.dat");
+  std::filesystem::remove(pathFromUtf8(path));
+  std::shared_ptr<void> held = GetParam().make(path);
+  DoctorRun json = game.run({"--json"});
+  DoctorRun text = game.run();
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_THAT(json.out, HasSubstr("\"verdict\": \"defaults-only\""));
+  EXPECT_THAT(json.out, HasSubstr(std::string("{\"code\": \"") + GetParam().code + "\""));
+  EXPECT_EQ(lineOf(text.out, 1), GetParam().sentence);
+  if (GetParam().theFileIsThere) {
+    EXPECT_THAT(text.out, testing::Not(HasSubstr("reinstall")));
+  }
+}
+
+std::vector<UnreadableShopCase> unreadableShopCases() {
+  std::vector<UnreadableShopCase> cases = {
+      {"AFolder",
+       [](const std::string& path) {
+         std::filesystem::create_directories(pathFromUtf8(path));
+         return nullptr;
+       },
+       "W242", "data\\shopping.dat is a folder, not the shop file.", false},
+  };
+#ifdef _WIN32
+  // As a spreadsheet keeps the file it has open: shared with no one.
+  cases.push_back({"HeldOpenByAnotherProgram",
+                   [](const std::string& path) {
+                     HANDLE held =
+                         CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+                     return std::shared_ptr<void>(held, CloseHandle);
+                   },
+                   "W240",
+                   "data\\shopping.dat is held open by another program, which keeps Wardrift "
+                   "from reading it.",
+                   true});
+#else
+  cases.push_back({"AFifo",
+                   [](const std::string& path) {
+                     mkfifo(path.c_str(), 0600);
+                     return nullptr;
+                   },
+                   "W243",
+                   "data\\shopping.dat is not a regular file (it is a device or a pipe), so "
+                   "Wardrift cannot read it.",
+                   false});
+  cases.push_back({"ADevice",
+                   [](const std::string& path) {
+                     std::filesystem::create_symlink("/dev/zero", path);
+                     return nullptr;
+                   },
+                   "W243",
+                   "data\\shopping.dat is not a regular file (it is a device or a pipe), so "
+                   "Wardrift cannot read it.",
+                   false});
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableShopFile, testing::ValuesIn(unreadableShopCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
 // behind its byte order mark, as Notepad saves "Unicode", or without it, as
 // some editors and scripts write it.
@@ -1019,6 +1110,22 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return textOf("[InternetShortcut]\r\nURL=steam://rungameid/1\r\n"); },
                      kShortcutReason, "W905", "\"details\": {}"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+#ifdef _WIN32
+TEST(BadInput, AGameHeldOpenByAnotherProgramIsSaidSo) {
+  GameCopy game;
+  game.writeExecutable(readyExecutable().bytes());
+  HANDLE held = CreateFileW(pathFromUtf8(game.executable()).c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  DoctorRun run = game.run();
+  CloseHandle(held);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(game.withoutFolder(run.err),
+            "wardrift-doctor: GAME/game.exe is held open by another program: close it, then try "
+            "again\n");
+}
+#endif
 
 struct OtherProgramCase {
   const char* name;
