@@ -43,7 +43,7 @@ class TickEvent {
   // `pass` is what the hook's entry runs, `entry` where that entry lies.
   // Constant-initialisable: the library's event exists before any of its
   // code runs, and no pass tests whether it was made.
-  constexpr TickEvent(HostProcess& process, TickPass& pass, HostAddress (*entry)())
+  constexpr TickEvent(RunningProcess& process, TickPass& pass, HostAddress (*entry)())
       : process_(process), pass_(pass), entry_(entry) {}
   TickEvent(const TickEvent&) = delete;
   TickEvent& operator=(const TickEvent&) = delete;
@@ -65,7 +65,7 @@ class TickEvent {
   bool add(std::array<TickHandler, kTickHandlersPerList + 1>& list, TickHandler handler) noexcept;
   void installOnce() noexcept;
 
-  HostProcess& process_;
+  RunningProcess& process_;
   TickPass& pass_;
   HostAddress (*entry_)();
   bool registered_ = false;
