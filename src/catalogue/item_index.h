@@ -26,8 +26,8 @@ class ItemIndex {
 
  private:
   // 560 keys fill 27 % at most: a miss probes about 1.5 places, where
-  // 1,024 places (55 %) took 2.8 and a re-dress of distinct names 10 to 15 %
-  // longer in the 32-bit build.
+  // 1,024 places (55 %) took about 2.8, and a re-dress of distinct names 5
+  // to 15 % more time in the 32-bit build.
   static constexpr std::uint32_t kPlaceBits = 11;
   static constexpr std::uint32_t kPlaces = 1u << kPlaceBits;
 

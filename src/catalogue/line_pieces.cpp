@@ -12,7 +12,7 @@ namespace {
 // in each build. The 32-bit Windows build has the C runtime's memchr, under
 // wine about 35 times slower than glibc's on a block's Ctrl-Z pass: there one
 // pass over each piece's bytes looks for both, a word at a time, and a
-// re-dress took 0.85 to 0.90 of its time with the two memchr passes. glibc's
+// re-dress took 0.80 to 0.90 of its time with the two memchr passes. glibc's
 // memchr is vector code, and its two passes beat the one: natively a whole
 // block is searched for the Ctrl-Z once it is read, and each piece's bytes
 // for their LF.
