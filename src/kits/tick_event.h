@@ -51,7 +51,9 @@ class TickEvent {
   ~TickEvent() { restore(); }
 
   // Adds a handler at the end of a list; false when the list is full. The
-  // event's first registration installs the hook (see tickHookPlace).
+  // event's first registration installs the hook (see tickHookPlace), once
+  // the module of the routine it chains through is kept loaded; when that
+  // module cannot be kept, the hook stays out.
   bool addBefore(TickHandler handler) noexcept;
   bool addAfter(TickHandler handler) noexcept;
 
