@@ -1,5 +1,8 @@
 #include "tools/doctor/arguments.h"
 
+#include "tools/common/codes.h"
+#include "tools/common/command_line.h"
+
 namespace wardrift::doctor {
 
 const char* const kUsage =
@@ -12,17 +15,8 @@ const char* const kUsage =
     "Exit code: 0 ready, 1 Wardrift will not work yet or only in the default outfit,\n"
     "2 not the game or bad input.\n";
 
-bool asksForJson(std::span<const std::string> args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") return false;
-    if (arg == "--json") return true;
-  }
-  return false;
-}
-
-ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args) {
+DoctorArguments parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;
-  std::string error;
   bool options = true;
   for (const std::string& arg : args) {
     if (options && asksForHelp(arg)) {
@@ -33,20 +27,21 @@ ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> arg
       parsed.action = DoctorArguments::Action::kVersion;
       return parsed;
     }
-    if (!error.empty()) continue;  // a later --help still wins
     if (options && arg == "--") {
       options = false;
     } else if (options && arg == "--json") {
       parsed.json = true;
+    } else if (parsed.error) {
+      continue;  // a later --help or --json still counts
     } else if (options && arg.size() > 1 && arg.starts_with("-")) {
-      error = "unknown option " + arg + " (--help lists the options)";
+      parsed.error = doctorError(code::kUnknownOption, {"unknown-option", {{"option", arg}}});
     } else if (parsed.game) {
-      error = "one game at a time: " + arg + " is a second one after " + *parsed.game;
+      parsed.error = doctorError(code::kSecondGame,
+                                 {"second-game", {{"second", arg}, {"first", *parsed.game}}});
     } else {
       parsed.game = arg;
     }
   }
-  if (!error.empty()) return ArgumentError{error};
   return parsed;
 }
 

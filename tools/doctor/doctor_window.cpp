@@ -2,39 +2,40 @@
 
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/game_folder.h"
+#include "tools/doctor/text_report.h"
 
 namespace wardrift::doctor {
 namespace {
 
-std::string say(const MessageCatalogue& words, std::string_view id) {
-  return words.format({id, {}});
+std::string say(const MessageCatalogue& messages, std::string_view id) {
+  return messages.format({id, {}});
 }
 
-// Everything but the examination's own content: the window's title, its
-// folded list's words, its version and its buttons.
+// Everything but the examination's own words: the title, the folded list's
+// toggle, the version, the report to copy and the buttons.
 DoctorWindow frameOf(std::string report, std::optional<std::string> gameFolder,
-                     const MessageCatalogue& words) {
+                     const MessageCatalogue& messages) {
   DoctorWindow window;
-  window.title = say(words, "window.title");
-  window.filesReadHeading = say(words, "window.files_read");
-  window.hideFilesRead = say(words, "window.hide_files_read");
-  window.versionLine = "wardrift-doctor " + std::string(kWardriftVersion);
+  window.title = say(messages, "window-title");
+  window.showFilesRead = say(messages, "show-files-read");
+  window.hideFilesRead = say(messages, "hide-files-read");
+  window.versionLine =
+      messages.format({"doctor-version", {{"version", std::string(kWardriftVersion)}}});
   window.report = std::move(report);
-  window.reportCopied = say(words, "window.report_copied");
-  window.buttons.push_back({WindowAction::kCopyReport, say(words, "window.copy_report")});
+  window.reportCopied = say(messages, "report-copied");
+  window.buttons.push_back({WindowAction::kCopyReport, say(messages, "copy-report")});
   if (gameFolder) {
-    window.buttons.push_back(
-        {WindowAction::kOpenGameFolder, say(words, "window.open_game_folder")});
+    window.buttons.push_back({WindowAction::kOpenGameFolder, say(messages, "open-game-folder")});
   }
-  window.buttons.push_back({WindowAction::kClose, say(words, "window.close")});
+  window.buttons.push_back({WindowAction::kClose, say(messages, "close")});
   window.gameFolder = std::move(gameFolder);
   return window;
 }
 
-WindowIcon iconOf(Verdict verdict) {
-  switch (verdict) {
+WindowIcon iconOf(const Examination& examination) {
+  switch (examination.verdict) {
     case Verdict::kReady:
-      return WindowIcon::kReady;
+      return hasWarnings(examination) ? WindowIcon::kWarning : WindowIcon::kReady;
     case Verdict::kDefaultsOnly:
       return WindowIcon::kWarning;
     default:
@@ -45,29 +46,34 @@ WindowIcon iconOf(Verdict verdict) {
 }  // namespace
 
 DoctorWindow windowOf(const Examination& examination, std::string report,
-                      const MessageCatalogue& words) {
-  // A program that is not the game has no game folder to open.
+                      const MessageCatalogue& messages) {
+  // Another program than the game stands in no game's folder.
   std::optional<std::string> gameFolder;
   if (examination.verdict != Verdict::kNotTheGame) {
     gameFolder = folderOf(examination.findings.executable);
   }
-  DoctorWindow window = frameOf(std::move(report), std::move(gameFolder), words);
-  window.verdict = examination.headline;
-  window.icon = iconOf(examination.verdict);
-  for (const Check& check : examination.checklist) {
-    WindowRow row{check.ok ? Severity::kFine : Severity::kProblem, check.what, {}};
-    if (!check.note.empty()) row.sentence += "\n" + check.note;
-    if (!check.ok) row.todo = words.format({"window.what_to_do", {{"todo", check.todo}}});
-    window.rows.push_back(std::move(row));
+  DoctorWindow window = frameOf(std::move(report), std::move(gameFolder), messages);
+  window.verdict = messages.format(verdictMessage(examination));
+  if (const Row* stop = headlineRow(examination.rows)) {
+    window.reason = messages.format(stop->finding.message);
+  }
+  window.icon = iconOf(examination);
+  for (const Row& row : examination.rows) {
+    const Finding& finding = row.finding;
+    WindowRow shown{finding.severity, messages.format(finding.message), {}};
+    if (finding.todo) {
+      shown.todo = messages.format({"todo-line", {{"todo", messages.format(*finding.todo)}}});
+    }
+    window.rows.push_back(std::move(shown));
   }
   window.filesRead = examination.findings.filesRead;
   return window;
 }
 
-DoctorWindow windowOfRefusal(const std::string& reason, std::string report,
-                             const MessageCatalogue& words) {
-  DoctorWindow window = frameOf(std::move(report), std::nullopt, words);
-  window.verdict = reason;
+DoctorWindow windowOf(const DoctorError& error, std::string report,
+                      const MessageCatalogue& messages) {
+  DoctorWindow window = frameOf(std::move(report), std::nullopt, messages);
+  window.verdict = messages.format(error.finding.message);
   window.icon = WindowIcon::kProblem;
   return window;
 }
@@ -86,8 +92,8 @@ std::string_view markOf(Severity mark) {
   return "";
 }
 
-std::string rowsText(const DoctorWindow& window) {
-  std::string text;
+std::string contentText(const DoctorWindow& window) {
+  std::string text = window.reason.empty() ? "" : window.reason + "\n";
   for (const WindowRow& row : window.rows) {
     if (!text.empty()) text += '\n';
     text += std::string(markOf(row.mark)) + "  " + row.sentence;

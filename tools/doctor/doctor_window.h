@@ -1,5 +1,5 @@
-// What the doctor's window shows: the examination as it is, in the player's
-// words. The window prints this and nothing else; it judges nothing itself.
+// What the doctor's window shows: the examination as the text report gives
+// it, in the same words. The window prints this and judges nothing itself.
 #pragma once
 
 #include <optional>
@@ -8,17 +8,19 @@
 
 #include "tools/common/finding.h"
 #include "tools/common/message.h"
+#include "tools/doctor/doctor_error.h"
 #include "tools/doctor/examination.h"
 
 namespace wardrift::doctor {
 
-// The icon beside the verdict.
+// The icon beside the verdict: ready; a warning (ready with warnings, or
+// only the default outfits); a problem (it will not work, or no game).
 enum class WindowIcon { kReady, kWarning, kProblem };
 
 struct WindowRow {
   Severity mark = Severity::kFine;
   std::string sentence;
-  std::string todo;  // what to do, for a row that is no fine one; else empty
+  std::string todo;  // the "What to do" line, when the row has one
 
   bool operator==(const WindowRow&) const = default;
 };
@@ -32,10 +34,11 @@ struct WindowButton {
 
 struct DoctorWindow {
   std::string title;
-  std::string verdict;  // one line
+  std::string verdict;  // the report's first line
+  std::string reason;   // what stops Wardrift, the report's second line; empty when nothing does
   WindowIcon icon = WindowIcon::kProblem;
-  std::vector<WindowRow> rows;  // one per check, in the report's order
-  std::string filesReadHeading;
+  std::vector<WindowRow> rows;  // one per row of the report, in its order
+  std::string showFilesRead;
   std::string hideFilesRead;
   std::vector<std::string> filesRead;
   std::string versionLine;
@@ -45,18 +48,18 @@ struct DoctorWindow {
   std::vector<WindowButton> buttons;
 };
 
-// The window of an examination; `report` is its text report.
+// The window of an examination whose text report is `report`.
 DoctorWindow windowOf(const Examination& examination, std::string report,
-                      const MessageCatalogue& words);
+                      const MessageCatalogue& messages);
 
-// The window of a run that found no game to examine: the doctor's reason as
-// its verdict, and that same line as the report.
-DoctorWindow windowOfRefusal(const std::string& reason, std::string report,
-                             const MessageCatalogue& words);
+// The window of input the doctor cannot use, whose error line is `report`:
+// the error's sentence as the verdict.
+DoctorWindow windowOf(const DoctorError& error, std::string report,
+                      const MessageCatalogue& messages);
 
-// The rows as the window's text: each with its mark, and under a row that
-// asks for something, what to do, indented.
-std::string rowsText(const DoctorWindow& window);
+// The window's text under the verdict: what stops Wardrift, then each row
+// with its mark and under a row that has one, what to do, indented.
+std::string contentText(const DoctorWindow& window);
 
 // The mark a row is shown with.
 std::string_view markOf(Severity mark);

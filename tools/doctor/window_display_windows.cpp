@@ -110,9 +110,9 @@ void showDoctorWindow(const DoctorWindow& window) {
               wide(window.reportCopied + "\n" + window.versionLine)};
   std::wstring title = wide(window.title);
   std::wstring verdict = wide(window.verdict);
-  std::wstring rows = wide(rowsText(window));
+  std::wstring content = wide(contentText(window));
   std::wstring files = lines(window.filesRead);
-  std::wstring filesRead = wide(window.filesReadHeading);
+  std::wstring showFilesRead = wide(window.showFilesRead);
   std::wstring hideFilesRead = wide(window.hideFilesRead);
   std::wstring version = wide(window.versionLine);
   std::vector<std::wstring> labels;
@@ -131,10 +131,10 @@ void showDoctorWindow(const DoctorWindow& window) {
   config.pszWindowTitle = title.c_str();
   config.pszMainIcon = iconOf(window.icon);
   config.pszMainInstruction = verdict.c_str();
-  if (!rows.empty()) config.pszContent = rows.c_str();
+  if (!content.empty()) config.pszContent = content.c_str();
   if (!files.empty()) {
     config.pszExpandedInformation = files.c_str();
-    config.pszCollapsedControlText = filesRead.c_str();
+    config.pszCollapsedControlText = showFilesRead.c_str();
     config.pszExpandedControlText = hideFilesRead.c_str();
   }
   config.pszFooter = version.c_str();

@@ -9,7 +9,7 @@
 
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/arguments.h"
-#include "tools/doctor/doctor_messages.h"
+#include "tools/doctor/messages.h"
 #include "tools/doctor/window_display.h"
 #include "tools/doctor/window_entry.h"
 #include "tools/doctor/window_run.h"
@@ -57,15 +57,13 @@ bool takeParentConsole() {
 }
 
 // Whether the arguments ask for an examination in words for people: help,
-// the version and JSON are for a prompt wherever they are asked.
+// the version and JSON are for a prompt wherever they are asked. An
+// argument the doctor cannot take is told in the window too.
 bool asksForAnExamination(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(utf8FromPath(argv[i]));
-  ParsedArguments<DoctorArguments> parsed = parseArguments(args);
-  const auto* arguments = std::get_if<DoctorArguments>(&parsed);
-  // An argument the doctor cannot take is told in the window too.
-  return arguments == nullptr ||
-         (arguments->action == DoctorArguments::Action::kExamine && !arguments->json);
+  DoctorArguments arguments = parseArguments(args);
+  return arguments.action == DoctorArguments::Action::kExamine && !arguments.json;
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ bool opensAWindow(int argc, wchar_t** argv) {
 ToolResult runWindow(const std::vector<std::string>& args, const ToolContext& context) {
   // Opening a folder may start a shell extension, which asks for COM.
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  WindowRun run = runForWindow(args, context.programPath, doctorMessages());
+  WindowRun run = runForWindow(args, context, englishMessages());
   showDoctorWindow(run.window);
   if (SUCCEEDED(com)) CoUninitialize();
   ToolResult result;

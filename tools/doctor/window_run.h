@@ -1,11 +1,12 @@
-// The doctor's run for its window: the same arguments, the same search and
+// The doctor's run for its window: the same arguments, search and
 // examination as from a prompt, given as the window shows them.
 #pragma once
 
-#include <span>
 #include <string>
+#include <vector>
 
 #include "tools/common/message.h"
+#include "tools/common/tool_result.h"
 #include "tools/doctor/doctor_window.h"
 
 namespace wardrift::doctor {
@@ -15,8 +16,8 @@ struct WindowRun {
   int exitCode;  // as the same run from a prompt gives it
 };
 
-// `program` is the doctor's own path, as for runDoctor.
-WindowRun runForWindow(std::span<const std::string> args, const std::string& program,
-                       const MessageCatalogue& words);
+// The report to copy is wrapped as a prompt wraps it for `context`.
+WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context,
+                       const MessageCatalogue& messages);
 
 }  // namespace wardrift::doctor

@@ -4,67 +4,88 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
-#include "tools/doctor/doctor_messages.h"
+#include "tools/doctor/messages.h"
 #include "tools/doctor/window_run.h"
 
 namespace wardrift::doctor {
-
-void PrintTo(const WindowRow& row, std::ostream* os) {
-  *os << severityName(row.mark) << " \"" << row.sentence << "\" \"" << row.todo << "\"";
-}
-
 namespace {
 
-using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
 using testing_support::libraryFile;
+using testing_support::wardriftLibrary;
+
+constexpr std::size_t kUnwrapped = 100000;  // as GameCopy runs the doctor
 
 constexpr std::string_view kShopFile =
     "section prices\nsection Clothes\ntorso_a, x, torso_a, 0\ntorso_b, x, torso_b, 0\n";
 
-HostExecutable gameExecutable() {
+void writeGame(const GameCopy& game) {
   HostExecutable exe;
   exe.putCall(host::kScanRegion + 0x800, host::kWatchedRoutine);
-  return exe;
-}
-
-void writeGame(const GameCopy& game) {
-  game.writeExecutable(gameExecutable().bytes());
+  game.writeExecutable(exe.bytes());
 }
 void writeShopFile(const GameCopy& game) {
   game.write("data/shopping.dat", kShopFile);
 }
 void writePlugin(const GameCopy& game) {
-  game.write("wardrift.asi", libraryFile());
+  game.write("wardrift.asi", wardriftLibrary());
 }
 void writeLoader(const GameCopy& game) {
   game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers"));
 }
 
-// The rows a window must show for a text report: each "[ok]" or "[!!]" line
-// a row, with the "what to do" under it and any further line of the row.
-std::vector<WindowRow> rowsOfReport(const std::string& report) {
-  std::vector<WindowRow> rows;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("  [ok] ")) {
-      rows.push_back({Severity::kFine, line.substr(7), {}});
-    } else if (line.starts_with("  [!!] ")) {
-      rows.push_back({Severity::kProblem, line.substr(7), {}});
-    } else if (line.starts_with("       what to do: ")) {
-      rows.back().todo = "What to do: " + line.substr(19);
-    } else if (line.starts_with("       ")) {
-      rows.back().sentence.append("\n").append(line, 7);
+// A text report's lines as the window shows them: its first line the
+// verdict, the next (up to a blank line) what stops Wardrift; then each row
+// with its mark ("[..]" a note, "[!!]" a warning or a problem) and its "What
+// to do" line. Details lines stay in the report.
+struct ReportRow {
+  std::string mark;
+  std::string sentence;
+  std::string todo;
+};
+
+struct ReportLines {
+  std::string verdict;
+  std::string reason;
+  std::vector<ReportRow> rows;
+};
+
+ReportLines linesOf(const std::string& report) {
+  ReportLines lines;
+  std::istringstream text(report);
+  std::getline(text, lines.verdict);
+  std::string line;
+  if (std::getline(text, line) && !line.empty()) {
+    lines.reason = line;
+    std::getline(text, line);
+  }
+  while (std::getline(text, line) && !line.empty()) {
+    if (line.starts_with("       What to do: ")) {
+      lines.rows.back().todo = line.substr(7);
+    } else if (!line.starts_with("       Details: ")) {
+      lines.rows.push_back({line.substr(2, 4), line.substr(7), {}});
     }
   }
-  return rows;
+  return lines;
+}
+
+std::string reportMarkOf(Severity mark) {
+  switch (mark) {
+    case Severity::kFine:
+      return "[ok]";
+    case Severity::kNote:
+      return "[..]";
+    default:
+      return "[!!]";
+  }
 }
 
 std::vector<WindowAction> actionsOf(const DoctorWindow& window) {
@@ -91,18 +112,27 @@ TEST_P(WindowOfAGame, ShowsTheTextReportRowForRowWithItsIconAndButtons) {
   GameCopy game;
   GetParam().make(game);
   DoctorRun text = game.run();
-  WindowRun shown = runForWindow({{game.executable()}}, "wardrift-doctor.exe", doctorMessages());
+  WindowRun shown =
+      runForWindow({game.executable()}, {game.folder(), kUnwrapped}, englishMessages());
   const DoctorWindow& window = shown.window;
 
   EXPECT_EQ(shown.exitCode, text.exitCode);
   EXPECT_EQ(window.report, text.out);
-  EXPECT_EQ(window.verdict, text.out.substr(0, text.out.find('\n')));
+  ReportLines report = linesOf(text.out);
+  EXPECT_EQ(window.verdict, report.verdict);
+  EXPECT_EQ(window.reason, report.reason);
   EXPECT_EQ(window.icon, GetParam().icon);
-  EXPECT_THAT(window.rows, ElementsAreArray(rowsOfReport(text.out)));
+  ASSERT_EQ(window.rows.size(), report.rows.size()) << text.out;
+  for (std::size_t i = 0; i < window.rows.size(); ++i) {
+    const WindowRow& row = window.rows[i];
+    EXPECT_EQ(reportMarkOf(row.mark), report.rows[i].mark) << row.sentence;
+    EXPECT_EQ(row.sentence, report.rows[i].sentence);
+    EXPECT_EQ(row.todo, report.rows[i].todo);
+  }
+  ASSERT_FALSE(window.filesRead.empty());
   for (const std::string& file : window.filesRead) {
     EXPECT_THAT(text.out, HasSubstr("\n  " + file + "\n"));
   }
-  EXPECT_FALSE(window.filesRead.empty());
   std::vector<WindowAction> actions{WindowAction::kCopyReport};
   if (GetParam().opensFolder) actions.push_back(WindowAction::kOpenGameFolder);
   actions.push_back(WindowAction::kClose);
@@ -122,6 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowOfAGame,
                                                       writeLoader(game);
                                                     },
                                                     WindowIcon::kReady, true},
+                                         WindowCase{"TwoCopiesOfThePluginAreAWarning",
+                                                    [](const GameCopy& game) {
+                                                      writeGame(game);
+                                                      writeShopFile(game);
+                                                      writePlugin(game);
+                                                      game.write("plugins/wardrift.asi",
+                                                                 wardriftLibrary());
+                                                      writeLoader(game);
+                                                    },
+                                                    WindowIcon::kWarning, true},
                                          WindowCase{"NoShopFileIsAWarning",
                                                     [](const GameCopy& game) {
                                                       writeGame(game);
@@ -166,12 +206,14 @@ TEST_P(WindowOfARefusal, ShowsTheReasonAsAProblemWithNothingToOpen) {
     if (arg == "GAME") arg = game.executable();
   }
   DoctorRun text = game.runWith(args);
-  WindowRun shown = runForWindow(args, game.folder() + "/wardrift-doctor.exe", doctorMessages());
+  WindowRun shown =
+      runForWindow(args, {game.folder() + "/wardrift-doctor.exe", kUnwrapped}, englishMessages());
   const DoctorWindow& window = shown.window;
 
   EXPECT_EQ(shown.exitCode, text.exitCode);
   EXPECT_EQ(window.report, text.err);
   EXPECT_EQ("wardrift-doctor: " + window.verdict + "\n", text.err);
+  EXPECT_EQ(window.reason, "");
   EXPECT_EQ(window.icon, WindowIcon::kProblem);
   EXPECT_TRUE(window.rows.empty());
   EXPECT_TRUE(window.filesRead.empty());
@@ -185,31 +227,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowOfARefusal,
                                          RefusalCase{"AnUnknownOption", {"--bogus"}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(WindowRows, AreMarkedByTheirSeverityWithWhatToDoIndentedUnderThem) {
+TEST(WindowContent, IsTheReasonThenEachRowWithItsMarkAndWhatToDoIndentedUnderIt) {
   DoctorWindow window;
-  window.rows = {{Severity::kFine, "the game's build is known", {}},
-                 {Severity::kNote, "a note", {}},
-                 {Severity::kWarning, "no shop file", "What to do: put it back"},
-                 {Severity::kProblem, "no loader", "What to do: install one"}};
-  EXPECT_EQ(rowsText(window),
-            "\u2714  the game's build is known\n"
-            "\u2139  a note\n"
-            "\u26A0  no shop file\n"
-            "      What to do: put it back\n"
-            "\u2716  no loader\n"
-            "      What to do: install one");
+  window.reason = "There is no plug-in loader beside the game.";
+  window.rows = {{Severity::kFine, "This is build 1001.", {}},
+                 {Severity::kNote, "Lines left out: 2.", {}},
+                 {Severity::kWarning, "Two copies.", "What to do: Keep one."},
+                 {Severity::kProblem, "No loader.", "What to do: Install one."}};
+  EXPECT_EQ(contentText(window),
+            "There is no plug-in loader beside the game.\n"
+            "\n"
+            "\u2714  This is build 1001.\n"
+            "\u2139  Lines left out: 2.\n"
+            "\u26A0  Two copies.\n"
+            "      What to do: Keep one.\n"
+            "\u2716  No loader.\n"
+            "      What to do: Install one.");
 }
 
-TEST(WindowRows, AreNoTextAtAllWhenThereAreNone) {
-  EXPECT_EQ(rowsText(DoctorWindow{}), "");
+TEST(WindowContent, OfAReadyCopyIsItsRowsAlone) {
+  DoctorWindow window;
+  window.rows = {{Severity::kFine, "This is build 1001.", {}}};
+  EXPECT_EQ(contentText(window), "\u2714  This is build 1001.");
+}
+
+TEST(WindowContent, OfARefusalIsNothing) {
+  EXPECT_EQ(contentText(DoctorWindow{}), "");
 }
 
 TEST(WindowWords, AreAllInTheDoctorsCatalogue) {
   GameCopy game;
   writeGame(game);
-  DoctorWindow window = runForWindow({{game.executable()}}, "", doctorMessages()).window;
-  for (const std::string* word :
-       {&window.title, &window.filesReadHeading, &window.hideFilesRead, &window.reportCopied}) {
+  DoctorWindow window = runForWindow({game.executable()}, {}, englishMessages()).window;
+  for (const std::string* word : {&window.title, &window.showFilesRead, &window.hideFilesRead,
+                                  &window.versionLine, &window.reportCopied}) {
     EXPECT_FALSE(word->empty());
   }
   for (const WindowButton& button : window.buttons) EXPECT_FALSE(button.label.empty());

@@ -1,8 +1,8 @@
-#include "tools/doctor/doctor_messages.h"
+#include "tools/doctor/messages.h"
 
 namespace wardrift::doctor {
 
-const MessageCatalogue& doctorMessages() {
+const MessageCatalogue& englishMessages() {
   static const MessageCatalogue catalogue(kDoctorMessagesEn);
   return catalogue;
 }
