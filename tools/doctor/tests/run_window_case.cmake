@@ -190,3 +190,47 @@ if(NOT clipboard STREQUAL report)
   message(FATAL_ERROR "the clipboard:\n${clipboard}\nis not the report:\n${report}")
 endif()
 expect("the word that the report was copied" "control: Static: The report is on the clipboard")
+
+# [-DSCALE=200]: the same window at twice the display's scaling (wine's
+# LogPixels, read by each program as it starts) is drawn twice as large, not
+# cut, its picture left as doctor-window-CASE-200.png; the scaling the test
+# found is put back.
+if(NOT SCALE)
+  return()
+endif()
+string(REGEX MATCH "size: ([0-9]+) x [0-9]+ at ([0-9]+) dpi" size "${seen}")
+set(width ${CMAKE_MATCH_1})
+set(dpi ${CMAKE_MATCH_2})
+math(EXPR scaled "${dpi} * ${SCALE} / 100")
+set(key "HKCU\\Control Panel\\Desktop")
+execute_process(COMMAND ${WINE} reg query ${key} /v LogPixels OUTPUT_VARIABLE before
+  ERROR_QUIET RESULT_VARIABLE absent)
+execute_process(COMMAND ${WINE} reg add ${key} /v LogPixels /t REG_DWORD /d ${scaled} /f
+  OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND timeout 120 ${WINE} ${PROBE} --double-click ${shot}-${SCALE}.bmp ${doctor}
+  ${ARGS} OUTPUT_VARIABLE seen ERROR_VARIABLE error RESULT_VARIABLE failed)
+if(absent)
+  execute_process(COMMAND ${WINE} reg delete ${key} /v LogPixels /f OUTPUT_QUIET ERROR_QUIET)
+else()
+  string(REGEX MATCH "0x[0-9a-fA-F]+" before "${before}")
+  math(EXPR before "${before}")
+  execute_process(COMMAND ${WINE} reg add ${key} /v LogPixels /t REG_DWORD /d ${before} /f
+    OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(failed)
+  message(FATAL_ERROR "the probe failed at ${SCALE} %: ${error}\n${seen}")
+endif()
+expect("the scaling" " at ${scaled} dpi\n")
+string(REGEX MATCH "size: ([0-9]+) x [0-9]+ at" size "${seen}")
+math(EXPR least "${width} * ${SCALE} * 9 / 1000")
+if(CMAKE_MATCH_1 LESS least)
+  message(FATAL_ERROR "at ${SCALE} % the window is ${CMAKE_MATCH_1} wide, at 100 % ${width}")
+endif()
+expect("the verdict at ${SCALE} %" "control: Static: ${verdict}\n")
+if(EXISTS ${shot}-${SCALE}.bmp AND CONVERT)
+  execute_process(COMMAND ${CONVERT} ${shot}-${SCALE}.bmp ${shot}-${SCALE}.png RESULT_VARIABLE failed)
+  if(NOT failed)
+    file(REMOVE ${shot}-${SCALE}.bmp)
+    message(STATUS "the window at ${SCALE} %: ${shot}-${SCALE}.png")
+  endif()
+endif()
