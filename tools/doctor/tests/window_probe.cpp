@@ -3,7 +3,7 @@
 // what a player would see of it, read back through the Windows API.
 //   window_probe --double-click SCREENSHOT.bmp DOCTOR [ARG...]
 //     The doctor with no console and no standard handles. Its windows and
-//     whether it has a console; its window's title, size and scaling, and
+//     whether it has a console; its window's title and size, and
 //     its controls' texts ("control: CLASS: TEXT"); its window as a picture
 //     in SCREENSHOT.bmp; "Copy report" clicked, the clipboard's text and the
 //     controls' texts after it; then "Close" clicked and its exit code.
@@ -204,8 +204,7 @@ int doubleClick(const wchar_t* screenshot, int argc, wchar_t** argv) {
   std::printf("title: %s\n", utf8(textOf(dialog)).c_str());
   RECT frame;
   GetWindowRect(dialog, &frame);
-  std::printf("size: %ld x %ld at %u dpi\n", frame.right - frame.left, frame.bottom - frame.top,
-              GetDpiForWindow(dialog));
+  std::printf("size: %ld x %ld\n", frame.right - frame.left, frame.bottom - frame.top);
   printControls(dialog);
   saveScreenshot(dialog, screenshot);
   SendMessageW(dialog, TDM_CLICK_BUTTON, wardrift::doctor::kCopyReportCommand, 0);
