@@ -7,7 +7,8 @@
 
 namespace wardrift::doctor {
 
-// `path` made full (absolute, without . and ..), UTF-8.
+// `path` made full (absolute, without . and ..), UTF-8; on Windows in the
+// form the game sees its own path (plainWindowsPath).
 std::string fullPathOf(const std::string& path);
 
 // The folder of the game's executable.

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
@@ -19,6 +23,12 @@ using testing::StartsWith;
 using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
 
 std::vector<std::uint8_t> gameBytes() {
   HostExecutable exe;
@@ -155,6 +165,88 @@ TEST(GameSearch, SaysSoWhenItFindsNoGameOrSeveral) {
                            "GAME.game-copy.exe, GAME.game.exe; give the doctor the one you "
                            "play\n"));
 }
+
+// Each form in which a path reaches the doctor: from Explorer, from cmd with
+// its quotes, with a prefix; every one names the same game.
+struct PathFormCase {
+  const char* name;
+  std::function<std::string(const GameCopy&)> given;
+};
+
+void PrintTo(const PathFormCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PathForm : public testing::TestWithParam<PathFormCase> {};
+
+TEST_P(PathForm, NamesTheSameGame) {
+  GameCopy game;
+  game.writeExecutable(gameBytes());
+  DoctorRun plain = game.runWith({"--json", game.executable()});
+  // A drive-relative or root-relative path is relative to the current
+  // folder: the game's, as for a player at a prompt there.
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(pathFromUtf8(game.folder()));
+  DoctorRun run = game.runWith({"--json", GetParam().given(game)});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, plain.out);
+}
+
+// `parts` one after the other (appended: GCC 12 at -O3 warns of its own
+// string concatenation for the cross build).
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
+std::vector<PathFormCase> pathFormCases() {
+  std::vector<PathFormCase> cases = {
+      {"TheFolderWithAFinalSeparator",
+       [](const GameCopy& game) {
+         return joined({game.folder(), std::string(1, kSeparator)});
+       }},
+      {"Relative", [](const GameCopy&) { return std::string("game.exe"); }},
+  };
+#ifdef _WIN32
+  std::vector<PathFormCase> windows = {
+      {"LongPathPrefix",
+       [](const GameCopy& game) {
+         return joined({"\\\\?\\", game.executable()});
+       }},
+      {"DevicePrefix",
+       [](const GameCopy& game) {
+         return joined({"\\\\.\\", game.executable()});
+       }},
+      // cmd gives "C:\My Game\" as C:\My Game" (the backslash keeps the quote).
+      {"TheFolderAsCmdGivesItQuoted",
+       [](const GameCopy& game) {
+         return joined({game.folder(), "\""});
+       }},
+      {"TheExecutableQuoted",
+       [](const GameCopy& game) {
+         return joined({"\"", game.executable(), "\""});
+       }},
+      {"DriveRelative",
+       [](const GameCopy& game) {
+         return joined({std::string_view(game.executable()).substr(0, 2), "game.exe"});
+       }},
+      {"RootRelative", [](const GameCopy& game) { return game.executable().substr(2); }},
+      {"ForwardSlashes",
+       [](const GameCopy& game) {
+         std::string path = game.executable();
+         std::replace(path.begin(), path.end(), '\\', '/');
+         return path;
+       }},
+  };
+  cases.insert(cases.end(), windows.begin(), windows.end());
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathForm, testing::ValuesIn(pathFormCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ConsolePause, WaitsOnlyInAConsoleOfItsOwnForTheTextReport) {
   struct Case {
