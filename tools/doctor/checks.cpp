@@ -91,6 +91,22 @@ Hits watchedCallMissing(const DoctorFindings& f) {
   return when(mayBeTheGame(f.image) && !f.image.watchedCall, gameHit(f));
 }
 
+// What the player gave, when the doctor examined the game beside it.
+Hits droppedBeside(const DoctorFindings& f, bool shopFile) {
+  if (!f.dropped || f.dropped->shopFile != shopFile) return {};
+  std::vector<MessageArg> args{{"dropped", placeOf(f.dropped->path, f.executable)},
+                               {"game", placeOf(f.executable, f.executable)}};
+  return {{f.dropped->path, args, {{"file", std::string(kCatalogueRelativePath)}}, {}}};
+}
+
+Hits examinedTheGameBeside(const DoctorFindings& f) {
+  return droppedBeside(f, false);
+}
+
+Hits examinedTheGameOfTheShopFile(const DoctorFindings& f) {
+  return droppedBeside(f, true);
+}
+
 // The shop file: one outcome of the chain below, and a note on the lines
 // left out.
 
@@ -304,7 +320,16 @@ using enum LibraryKind;
 using V = Verdict;
 
 constexpr std::array kChecks{
-    // The game's program.
+    // What was given, and the game's program.
+    Check{code::kExaminedTheGameBeside,
+          kNote,
+          V::kReady,
+          "examined-the-game-beside",
+          {},
+          examinedTheGameBeside},
+    Check{code::kExaminedTheGameOfTheShopFile, kNote, V::kReady,
+          "examined-the-game-of-the-shop-file", "check-the-shop-file",
+          examinedTheGameOfTheShopFile},
     Check{code::kGameBuildKnown, kFine, V::kReady, "build-known", {}, buildKnown},
     Check{code::kGameBuildUnknown, kProblem, V::kNoTick, "build-unknown", "use-known-build",
           buildUnknown},
@@ -331,8 +356,8 @@ constexpr std::array kChecks{
           "replace-with-the-shop-file", shopNotOpened<OpenFailure::kFolder>},
     Check{code::kShopNotAFile, kProblem, V::kDefaultsOnly, "shop-not-a-file",
           "replace-with-the-shop-file", shopNotOpened<OpenFailure::kNotAFile>},
-    Check{code::kShopUnreadable, kProblem, V::kDefaultsOnly, "shop-unreadable",
-          "close-and-retry", shopNotOpened<OpenFailure::kOther>},
+    Check{code::kShopUnreadable, kProblem, V::kDefaultsOnly, "shop-unreadable", "close-and-retry",
+          shopNotOpened<OpenFailure::kOther>},
     Check{code::kShopUtf16, kProblem, V::kDefaultsOnly, "shop-utf16", "save-as-plain-text",
           shopUtf16},
     Check{code::kShopByteOrderMark, kProblem, V::kDefaultsOnly, "shop-byte-order-mark",

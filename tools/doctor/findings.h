@@ -34,8 +34,8 @@ struct ShopFindings {
   std::size_t folderLength = 0;
   bool found = false;                      // the shop file could be opened
   std::optional<OpenFailure> openFailure;  // why not, when the path is not too long
-  bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
-  bool utf16 = false;          // it is UTF-16 text, with or without a byte order mark
+  bool byteOrderMark = false;              // it begins with a UTF-8 byte order mark
+  bool utf16 = false;                      // it is UTF-16 text, with or without a byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing
@@ -50,8 +50,15 @@ struct InstallFindings {
   std::vector<std::string> filesRead;  // in the order read
 };
 
+// What the player gave, when it was not the game's program itself.
+struct Dropped {
+  std::string path;  // full
+  bool shopFile;     // the shop file of the game found; otherwise a file beside the game
+};
+
 struct DoctorFindings {
-  std::string executable;  // full path
+  std::string executable;          // full path
+  std::optional<Dropped> dropped;  // what stood for the game, when not its program
   ImageFindings image;
   ShopFindings shop;
   InstallFindings install;

@@ -64,6 +64,16 @@ std::function<void(DoctorFindings&)> loaderAs(LibraryKind kind) {
 }
 
 const CheckCase kCases[] = {
+    // What was given.
+    {code::kExaminedTheGameBeside,
+     [](DoctorFindings& f) { f.dropped = Dropped{"G/scripts/wardrift.asi", false}; },
+     Verdict::kReady,
+     "scripts/wardrift.asi is not the game's program: the doctor examined game.exe, the game "
+     "beside it."},
+    {code::kExaminedTheGameOfTheShopFile,
+     [](DoctorFindings& f) { f.dropped = Dropped{"G/data/shopping.dat", true}; }, Verdict::kReady,
+     "data/shopping.dat is the game's shop file: the doctor examined game.exe, the game it "
+     "belongs to."},
     // The game's program.
     {code::kGameBuildKnown, [](DoctorFindings&) {}, Verdict::kReady,
      "This is build 1001 of the game, one that Wardrift knows."},
