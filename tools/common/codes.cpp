@@ -46,6 +46,7 @@ constexpr std::array kCodes{
     CodeEntry{code::kPluginSpareNameSkipped, "a spare copy under a name that loaders skip"},
     CodeEntry{code::kPluginCopiesOneBesideTheGame, "several copies load, one beside the game"},
     CodeEntry{code::kPluginCopiesNoneBesideTheGame, "several copies load, none beside the game"},
+    CodeEntry{code::kPluginHiddenExtension, "Wardrift behind an extension that Explorer hides"},
     // The doctor's: the plug-in loader.
     CodeEntry{code::kLoaderFound, "a plug-in loader beside the game"},
     CodeEntry{code::kLoaderMissing, "no plug-in loader beside the game"},
@@ -57,6 +58,8 @@ constexpr std::array kCodes{
     CodeEntry{code::kLoaderNotADll, "a program under a loader's name that is no DLL"},
     CodeEntry{code::kLoaderDamaged, "a damaged loader"},
     CodeEntry{code::kLoaderElsewhere, "a loader in scripts or plugins, where none works"},
+    CodeEntry{code::kLoaderMisnamed, "a loader under a name a download or a copy made"},
+    CodeEntry{code::kLoaderHiddenExtension, "a loader behind an extension that Explorer hides"},
     // The doctor's: the input given. W901 (a second game on the command line)
     // is no more: several are examined in turn.
     CodeEntry{code::kUnknownOption, "an unknown option"},

@@ -66,6 +66,7 @@ inline constexpr std::string_view kPluginNameSkipped = "W310";
 inline constexpr std::string_view kPluginSpareNameSkipped = "W311";
 inline constexpr std::string_view kPluginCopiesOneBesideTheGame = "W312";
 inline constexpr std::string_view kPluginCopiesNoneBesideTheGame = "W313";
+inline constexpr std::string_view kPluginHiddenExtension = "W314";
 // The doctor's: the plug-in loader.
 inline constexpr std::string_view kLoaderFound = "W401";
 inline constexpr std::string_view kLoaderMissing = "W402";
@@ -77,6 +78,8 @@ inline constexpr std::string_view kLoaderNot32Bit = "W407";
 inline constexpr std::string_view kLoaderNotADll = "W408";
 inline constexpr std::string_view kLoaderDamaged = "W409";
 inline constexpr std::string_view kLoaderElsewhere = "W410";
+inline constexpr std::string_view kLoaderMisnamed = "W411";
+inline constexpr std::string_view kLoaderHiddenExtension = "W412";
 // The doctor's: the input given.
 inline constexpr std::string_view kUnknownOption = "W900";
 inline constexpr std::string_view kNoSuchFile = "W902";

@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_path.h"
 #include "tools/common/codes.h"
+#include "tools/common/utf8_file.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/examine_install.h"
 #include "tools/doctor/game_folder.h"
@@ -236,9 +237,39 @@ bool underASkippedName(const LibraryFile& copy) {
   return copy.kind == LibraryKind::kLibrary32 && !loads(copy);
 }
 
+// The name it was given before Explorer's hidden extension came after it.
+std::optional<MeantName> behindAHiddenExtension(const LibraryFile& copy) {
+  std::optional<MeantName> meant = meantName(utf8FromPath(pathFromUtf8(copy.path).filename()));
+  if (!meant || meant->hiddenExtension.empty() || !hasPluginExtension(meant->name)) {
+    return std::nullopt;
+  }
+  return meant;
+}
+
 Hits pluginNameSkipped(const DoctorFindings& f) {
   if (copiesThatLoad(f) != 0) return {};
-  return librariesWhere(f.install.pluginCopies, f, underASkippedName);
+  return librariesWhere(f.install.pluginCopies, f, [](const LibraryFile& copy) {
+    return underASkippedName(copy) && !behindAHiddenExtension(copy);
+  });
+}
+
+// The name and the hidden extension, for the sentence and the thing to do.
+Hit renamedHit(const LibraryFile& library, const MeantName& meant, const DoctorFindings& f) {
+  Hit hit = libraryHit(library, f);
+  hit.args.push_back({"name", meant.name});
+  hit.args.push_back({"extension", meant.hiddenExtension});
+  hit.todoArgs = hit.args;
+  return hit;
+}
+
+Hits pluginHiddenExtension(const DoctorFindings& f) {
+  if (copiesThatLoad(f) != 0) return {};
+  Hits hits;
+  for (const LibraryFile& copy : f.install.pluginCopies) {
+    std::optional<MeantName> meant = behindAHiddenExtension(copy);
+    if (underASkippedName(copy) && meant) hits.push_back(renamedHit(copy, *meant, f));
+  }
+  return hits;
 }
 
 Hits pluginSpareNameSkipped(const DoctorFindings& f) {
@@ -281,8 +312,28 @@ bool loaderElsewhere(const DoctorFindings& f) {
                      isLoader);
 }
 
+bool misnamedLoader(const MisnamedLibrary& misnamed) {
+  return isLoader(misnamed.library);
+}
+
 bool brokenLoaderBesideTheGame(const DoctorFindings& f) {
-  return std::any_of(f.install.loaders.begin(), f.install.loaders.end(), isBroken);
+  const InstallFindings& install = f.install;
+  return std::any_of(install.loaders.begin(), install.loaders.end(), isBroken) ||
+         std::any_of(install.misnamedLoaders.begin(), install.misnamedLoaders.end(),
+                     misnamedLoader);
+}
+
+// A loader under a name a download or Explorer made, when no loader works.
+template <bool hiddenExtension>
+Hits loadersMisnamed(const DoctorFindings& f) {
+  if (loaderInstalled(f)) return {};
+  Hits hits;
+  for (const MisnamedLibrary& misnamed : f.install.misnamedLoaders) {
+    if (misnamedLoader(misnamed) && misnamed.meant.hiddenExtension.empty() != hiddenExtension) {
+      hits.push_back(renamedHit(misnamed.library, misnamed.meant, f));
+    }
+  }
+  return hits;
 }
 
 Hits loaderFound(const DoctorFindings& f) {
@@ -394,6 +445,8 @@ constexpr std::array kChecks{
           pluginCopiesOfKind<kDamaged>},
     Check{code::kPluginNameSkipped, kWarning, V::kReady, "plugin-name-skipped", "rename-plugin",
           pluginNameSkipped},
+    Check{code::kPluginHiddenExtension, kWarning, V::kReady, "plugin-hidden-extension",
+          "show-extensions-and-rename", pluginHiddenExtension},
     Check{code::kPluginSpareNameSkipped, kWarning, V::kReady, "plugin-name-skipped",
           "delete-spare-copy", pluginSpareNameSkipped},
     Check{code::kPluginCopiesOneBesideTheGame, kWarning, V::kReady, "plugin-copies",
@@ -420,6 +473,10 @@ constexpr std::array kChecks{
           loadersOfKind<kDamaged>},
     Check{code::kLoaderElsewhere, kWarning, V::kReady, "loader-elsewhere", "move-loader",
           loaderElsewhereRows},
+    Check{code::kLoaderMisnamed, kWarning, V::kReady, "loader-misnamed", "rename-loader",
+          loadersMisnamed<false>},
+    Check{code::kLoaderHiddenExtension, kWarning, V::kReady, "loader-hidden-extension",
+          "show-extensions-and-rename", loadersMisnamed<true>},
 };
 
 }  // namespace

@@ -139,6 +139,25 @@ std::vector<std::string> loaderPaths(const std::string& folder) {
   return loaders;
 }
 
+bool isLoaderName(std::string_view name) {
+  return std::any_of(kLoaderNames.begin(), kLoaderNames.end(), [&](std::string_view loader) {
+    return equalsIgnoringAsciiCase(std::string(name).c_str(), std::string(loader).c_str());
+  });
+}
+
+std::vector<MisnamedFile> misnamedLoaderPaths(const std::string& folder) {
+  std::vector<MisnamedFile> found;
+  for (const FolderEntry& entry : folderEntries(folder)) {
+    std::optional<MeantName> meant = meantName(entry.name);
+    if (!entry.isFolder && meant && isLoaderName(meant->name)) {
+      found.push_back({joined(folder, entry.name), std::move(*meant)});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const MisnamedFile& a, const MisnamedFile& b) { return a.path < b.path; });
+  return found;
+}
+
 ShopFilePlace shopFilePlace(const std::string& executable) {
   ShopFilePlace place{{}, false, 0, {}};
   std::string folder = folderOf(executable);
