@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/doctor/doctor_error.h"
 
@@ -12,8 +13,10 @@ namespace wardrift::doctor {
 struct DoctorArguments {
   enum class Action { kExamine, kHelp, kVersion };
   Action action = Action::kExamine;
-  bool json = false;                 // also on a line with an error: then it, too, is JSON
-  std::optional<std::string> game;   // the game's executable or folder; none: look for it
+  bool json = false;  // also on a line with an error: then it, too, is JSON
+  // The games' executables or folders, or files and folders in them, as
+  // given; none: look for the game beside the doctor.
+  std::vector<std::string> games;
   std::optional<DoctorError> error;  // the first argument that is wrong
 };
 

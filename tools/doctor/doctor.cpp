@@ -1,6 +1,9 @@
 #include "tools/doctor/doctor.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
+#include <set>
 
 #include "tools/common/codes.h"
 #include "tools/common/display_text.h"
@@ -20,14 +23,12 @@ namespace {
 constexpr std::string_view kTool = "wardrift-doctor";
 
 // Input the doctor cannot use: one line on standard error, and for --json
-// the same as a JSON object, so that every run gives one.
-ToolResult refused(const DoctorError& error, bool json, const MessageCatalogue& messages) {
-  ToolResult result;
+// the same as a JSON object, so that every game given gives one.
+void refuse(const DoctorError& error, bool json, const MessageCatalogue& messages,
+            ToolResult& result) {
   result.exitCode = kExitBadInput;
-  result.forPrograms = json;
-  result.err = errorLine(error, messages);
-  if (json) result.out = jsonError(error, messages);
-  return result;
+  result.err += oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  if (json) result.out += jsonError(error, messages);
 }
 
 ToolResult printed(std::string out) {
@@ -36,13 +37,45 @@ ToolResult printed(std::string out) {
   return result;
 }
 
-ToolResult examined(const DoctorArguments& arguments, const Examination& examination,
-                    const ToolContext& context, const MessageCatalogue& messages) {
+// Each game given in turn (none: the one beside the doctor), each examined
+// once however many of its files were given.
+std::vector<Outcome> examineAsAsked(const DoctorArguments& arguments,
+                                    const std::string& programPath) {
+  if (arguments.error) return {*arguments.error};
+  std::vector<std::optional<std::string>> given(arguments.games.begin(), arguments.games.end());
+  if (given.empty()) given.emplace_back();
+  std::vector<Outcome> outcomes;
+  std::set<std::string> examined;
+  for (const std::optional<std::string>& game : given) {
+    try {
+      FoundGame found = findGame(game, programPath);
+      if (!examined.insert(found.executable).second) continue;
+      outcomes.emplace_back(examineGame(std::move(found)));
+    } catch (const DoctorError& error) {
+      outcomes.emplace_back(error);
+    }
+  }
+  return outcomes;
+}
+
+ToolResult reportOf(const std::vector<Outcome>& outcomes, bool json, const ToolContext& context,
+                    const MessageCatalogue& messages) {
   ToolResult result;
-  result.exitCode = exitCodeOf(examination.verdict);
-  result.forPrograms = arguments.json;
-  result.out = arguments.json ? jsonReport(examination, messages)
-                              : textReport(examination, messages, context.outputWidth);
+  result.forPrograms = json;
+  for (const Outcome& outcome : outcomes) {
+    if (const auto* error = std::get_if<DoctorError>(&outcome)) {
+      refuse(*error, json, messages, result);
+      continue;
+    }
+    const Examination& examination = std::get<Examination>(outcome);
+    result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
+    if (json) {
+      result.out += jsonReport(examination, messages);
+    } else {
+      if (!result.out.empty()) result.out += '\n';
+      result.out += textReport(examination, messages, context.outputWidth);
+    }
+  }
   return result;
 }
 
@@ -59,27 +92,20 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
     case DoctorArguments::Action::kExamine:
       break;
   }
-  std::variant<Examination, DoctorError> outcome = examineAsAsked(arguments, context.programPath);
-  if (const auto* error = std::get_if<DoctorError>(&outcome)) {
-    return refused(*error, arguments.json, messages);
-  }
-  return examined(arguments, std::get<Examination>(outcome), context, messages);
+  return answer(arguments, context, messages).result;
 }
 
-std::variant<Examination, DoctorError> examineAsAsked(const DoctorArguments& arguments,
-                                                      const std::string& programPath) {
-  if (arguments.error) return *arguments.error;
+Answer answer(const DoctorArguments& arguments, const ToolContext& context,
+              const MessageCatalogue& messages) {
+  Answer given;
   try {
-    return examineGame(findGame(arguments.game, programPath));
-  } catch (const DoctorError& error) {
-    return error;
+    given.outcomes = examineAsAsked(arguments, context.programPath);
+    given.result = reportOf(given.outcomes, arguments.json, context, messages);
   } catch (const std::bad_alloc&) {
-    return doctorError(code::kOutOfMemory, {"out-of-memory", {}});
+    given.outcomes = {doctorError(code::kOutOfMemory, {"out-of-memory", {}})};
+    given.result = reportOf(given.outcomes, arguments.json, context, messages);
   }
-}
-
-std::string errorLine(const DoctorError& error, const MessageCatalogue& messages) {
-  return oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  return given;
 }
 
 }  // namespace wardrift::doctor

@@ -1,5 +1,7 @@
 #include "tools/doctor/doctor_window.h"
 
+#include <algorithm>
+
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/game_folder.h"
 #include "tools/doctor/text_report.h"
@@ -9,27 +11,6 @@ namespace {
 
 std::string say(const MessageCatalogue& messages, std::string_view id) {
   return messages.format({id, {}});
-}
-
-// Everything but the examination's own words: the title, the folded list's
-// toggle, the version, the report to copy and the buttons.
-DoctorWindow frameOf(std::string report, std::optional<std::string> gameFolder,
-                     const MessageCatalogue& messages) {
-  DoctorWindow window;
-  window.title = say(messages, "window-title");
-  window.showFilesRead = say(messages, "show-files-read");
-  window.hideFilesRead = say(messages, "hide-files-read");
-  window.versionLine =
-      messages.format({"doctor-version", {{"version", std::string(kWardriftVersion)}}});
-  window.report = std::move(report);
-  window.reportCopied = say(messages, "report-copied");
-  window.buttons.push_back({WindowAction::kCopyReport, say(messages, "copy-report")});
-  if (gameFolder) {
-    window.buttons.push_back({WindowAction::kOpenGameFolder, say(messages, "open-game-folder")});
-  }
-  window.buttons.push_back({WindowAction::kClose, say(messages, "close")});
-  window.gameFolder = std::move(gameFolder);
-  return window;
 }
 
 WindowIcon iconOf(const Examination& examination) {
@@ -43,38 +24,78 @@ WindowIcon iconOf(const Examination& examination) {
   }
 }
 
-}  // namespace
-
-DoctorWindow windowOf(const Examination& examination, std::string report,
-                      const MessageCatalogue& messages) {
-  // Another program than the game stands in no game's folder.
-  std::optional<std::string> gameFolder;
-  if (examination.verdict != Verdict::kNotTheGame) {
-    gameFolder = folderOf(examination.findings.executable);
-  }
-  DoctorWindow window = frameOf(std::move(report), std::move(gameFolder), messages);
-  window.verdict = messages.format(verdictMessage(examination));
+WindowSection sectionOf(const Examination& examination, const MessageCatalogue& messages) {
+  WindowSection section;
+  section.verdict = messages.format(verdictMessage(examination));
   if (const Row* stop = headlineRow(examination.rows)) {
-    window.reason = messages.format(stop->finding.message);
+    section.reason = messages.format(stop->finding.message);
   }
-  window.icon = iconOf(examination);
+  section.icon = iconOf(examination);
   for (const Row& row : examination.rows) {
     const Finding& finding = row.finding;
     WindowRow shown{finding.severity, messages.format(finding.message), {}};
     if (finding.todo) {
       shown.todo = messages.format({"todo-line", {{"todo", messages.format(*finding.todo)}}});
     }
-    window.rows.push_back(std::move(shown));
+    section.rows.push_back(std::move(shown));
   }
-  window.filesRead = examination.findings.filesRead;
-  return window;
+  return section;
 }
 
-DoctorWindow windowOf(const DoctorError& error, std::string report,
+WindowSection sectionOf(const DoctorError& error, const MessageCatalogue& messages) {
+  return {messages.format(error.finding.message), {}, WindowIcon::kProblem, {}};
+}
+
+// The folder of the game examined, when exactly one game was (another
+// program than the game stands in no game's folder).
+std::optional<std::string> gameFolderOf(std::span<const Outcome> outcomes) {
+  if (outcomes.size() != 1) return std::nullopt;
+  const auto* examination = std::get_if<Examination>(&outcomes.front());
+  if (examination == nullptr || examination->verdict == Verdict::kNotTheGame) return std::nullopt;
+  return folderOf(examination->findings.executable);
+}
+
+void addRows(const WindowSection& section, std::string& text) {
+  if (!section.reason.empty()) text += section.reason + "\n";
+  for (const WindowRow& row : section.rows) {
+    text += "\n" + std::string(markOf(row.mark)) + "  " + row.sentence;
+    if (!row.todo.empty()) text += "\n      " + row.todo;
+  }
+}
+
+}  // namespace
+
+DoctorWindow windowOf(std::span<const Outcome> outcomes, std::string report,
                       const MessageCatalogue& messages) {
-  DoctorWindow window = frameOf(std::move(report), std::nullopt, messages);
-  window.verdict = messages.format(error.finding.message);
-  window.icon = WindowIcon::kProblem;
+  DoctorWindow window;
+  window.title = say(messages, "window-title");
+  for (const Outcome& outcome : outcomes) {
+    std::visit([&](const auto& given) { window.sections.push_back(sectionOf(given, messages)); },
+               outcome);
+    if (const auto* examination = std::get_if<Examination>(&outcome)) {
+      const std::vector<std::string>& files = examination->findings.filesRead;
+      window.filesRead.insert(window.filesRead.end(), files.begin(), files.end());
+    }
+  }
+  window.icon = WindowIcon::kReady;
+  for (const WindowSection& section : window.sections)
+    window.icon = std::max(window.icon, section.icon);
+  window.verdict =
+      window.sections.size() == 1
+          ? window.sections.front().verdict
+          : messages.format({"several-games", {{"count", std::to_string(window.sections.size())}}});
+  window.showFilesRead = say(messages, "show-files-read");
+  window.hideFilesRead = say(messages, "hide-files-read");
+  window.versionLine =
+      messages.format({"doctor-version", {{"version", std::string(kWardriftVersion)}}});
+  window.report = std::move(report);
+  window.reportCopied = say(messages, "report-copied");
+  window.gameFolder = gameFolderOf(outcomes);
+  window.buttons.push_back({WindowAction::kCopyReport, say(messages, "copy-report")});
+  if (window.gameFolder) {
+    window.buttons.push_back({WindowAction::kOpenGameFolder, say(messages, "open-game-folder")});
+  }
+  window.buttons.push_back({WindowAction::kClose, say(messages, "close")});
   return window;
 }
 
@@ -93,12 +114,18 @@ std::string_view markOf(Severity mark) {
 }
 
 std::string contentText(const DoctorWindow& window) {
-  std::string text = window.reason.empty() ? "" : window.reason + "\n";
-  for (const WindowRow& row : window.rows) {
-    if (!text.empty()) text += '\n';
-    text += std::string(markOf(row.mark)) + "  " + row.sentence;
-    if (!row.todo.empty()) text += "\n      " + row.todo;
+  std::string text;
+  if (window.sections.size() == 1) {
+    addRows(window.sections.front(), text);
+  } else {
+    for (const WindowSection& section : window.sections) {
+      if (!text.empty()) text += "\n\n";
+      text += section.verdict + "\n";
+      addRows(section, text);
+    }
   }
+  // A ready game's rows begin the text: no line before them.
+  if (text.starts_with('\n')) text.erase(0, 1);
   return text;
 }
 

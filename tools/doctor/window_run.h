@@ -16,7 +16,8 @@ struct WindowRun {
   int exitCode;  // as the same run from a prompt gives it
 };
 
-// The report to copy is wrapped as a prompt wraps it for `context`.
+// The report to copy is what a prompt shows for `context`: the text, then
+// the error lines.
 WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context,
                        const MessageCatalogue& messages);
 

@@ -120,11 +120,15 @@ TEST_P(WindowOfAGame, ShowsTheTextReportRowForRowWithItsIconAndButtons) {
   EXPECT_EQ(window.report, text.out);
   ReportLines report = linesOf(text.out);
   EXPECT_EQ(window.verdict, report.verdict);
-  EXPECT_EQ(window.reason, report.reason);
   EXPECT_EQ(window.icon, GetParam().icon);
-  ASSERT_EQ(window.rows.size(), report.rows.size()) << text.out;
-  for (std::size_t i = 0; i < window.rows.size(); ++i) {
-    const WindowRow& row = window.rows[i];
+  ASSERT_EQ(window.sections.size(), 1u);
+  const WindowSection& section = window.sections.front();
+  EXPECT_EQ(section.verdict, report.verdict);
+  EXPECT_EQ(section.reason, report.reason);
+  EXPECT_EQ(section.icon, GetParam().icon);
+  ASSERT_EQ(section.rows.size(), report.rows.size()) << text.out;
+  for (std::size_t i = 0; i < section.rows.size(); ++i) {
+    const WindowRow& row = section.rows[i];
     EXPECT_EQ(reportMarkOf(row.mark), report.rows[i].mark) << row.sentence;
     EXPECT_EQ(row.sentence, report.rows[i].sentence);
     EXPECT_EQ(row.todo, report.rows[i].todo);
@@ -213,9 +217,12 @@ TEST_P(WindowOfARefusal, ShowsTheReasonAsAProblemWithNothingToOpen) {
   EXPECT_EQ(shown.exitCode, text.exitCode);
   EXPECT_EQ(window.report, text.err);
   EXPECT_EQ("wardrift-doctor: " + window.verdict + "\n", text.err);
-  EXPECT_EQ(window.reason, "");
   EXPECT_EQ(window.icon, WindowIcon::kProblem);
-  EXPECT_TRUE(window.rows.empty());
+  ASSERT_EQ(window.sections.size(), 1u);
+  EXPECT_EQ(window.sections.front().verdict, window.verdict);
+  EXPECT_EQ(window.sections.front().reason, "");
+  EXPECT_TRUE(window.sections.front().rows.empty());
+  EXPECT_EQ(contentText(window), "");
   EXPECT_TRUE(window.filesRead.empty());
   EXPECT_EQ(actionsOf(window), (std::vector{WindowAction::kCopyReport, WindowAction::kClose}));
 }
@@ -223,17 +230,18 @@ TEST_P(WindowOfARefusal, ShowsTheReasonAsAProblemWithNothingToOpen) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowOfARefusal,
                          testing::Values(RefusalCase{"NoGameBesideTheDoctor", {}},
                                          RefusalCase{"AGameThatIsNotThere", {"GAME"}},
-                                         RefusalCase{"TwoGamesAtOnce", {"GAME", "GAME"}},
                                          RefusalCase{"AnUnknownOption", {"--bogus"}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WindowContent, IsTheReasonThenEachRowWithItsMarkAndWhatToDoIndentedUnderIt) {
   DoctorWindow window;
-  window.reason = "There is no plug-in loader beside the game.";
-  window.rows = {{Severity::kFine, "This is build 1001.", {}},
-                 {Severity::kNote, "Lines left out: 2.", {}},
-                 {Severity::kWarning, "Two copies.", "What to do: Keep one."},
-                 {Severity::kProblem, "No loader.", "What to do: Install one."}};
+  window.sections = {{"Not installed.",
+                      "There is no plug-in loader beside the game.",
+                      WindowIcon::kProblem,
+                      {{Severity::kFine, "This is build 1001.", {}},
+                       {Severity::kNote, "Lines left out: 2.", {}},
+                       {Severity::kWarning, "Two copies.", "What to do: Keep one."},
+                       {Severity::kProblem, "No loader.", "What to do: Install one."}}}};
   EXPECT_EQ(contentText(window),
             "There is no plug-in loader beside the game.\n"
             "\n"
@@ -245,14 +253,64 @@ TEST(WindowContent, IsTheReasonThenEachRowWithItsMarkAndWhatToDoIndentedUnderIt)
             "      What to do: Install one.");
 }
 
-TEST(WindowContent, OfAReadyCopyIsItsRowsAlone) {
+TEST(WindowContent, OfAReadyGameIsItsRowsAlone) {
   DoctorWindow window;
-  window.rows = {{Severity::kFine, "This is build 1001.", {}}};
-  EXPECT_EQ(contentText(window), "\u2714  This is build 1001.");
+  window.sections = {{"Ready.", {}, WindowIcon::kReady, {{Severity::kFine, "Build 1001.", {}}}}};
+  EXPECT_EQ(contentText(window), "\u2714  Build 1001.");
 }
 
-TEST(WindowContent, OfARefusalIsNothing) {
-  EXPECT_EQ(contentText(DoctorWindow{}), "");
+TEST(WindowContent, OfSeveralGamesLeadsEachWithItsVerdict) {
+  DoctorWindow window;
+  window.sections = {{"Ready.", {}, WindowIcon::kReady, {{Severity::kFine, "Build 1001.", {}}}},
+                     {"no such file or folder: x", {}, WindowIcon::kProblem, {}},
+                     {"Not installed.",
+                      "No loader.",
+                      WindowIcon::kProblem,
+                      {{Severity::kProblem, "No loader.", "What to do: Install one."}}}};
+  EXPECT_EQ(contentText(window),
+            "Ready.\n"
+            "\n"
+            "\u2714  Build 1001.\n"
+            "\n"
+            "no such file or folder: x\n"
+            "\n"
+            "\n"
+            "Not installed.\n"
+            "No loader.\n"
+            "\n"
+            "\u2716  No loader.\n"
+            "      What to do: Install one.");
+}
+
+TEST(WindowOfSeveralGames, SaysSoAndShowsEachInTurnWithTheHeaviestIconAndNoFolder) {
+  GameCopy ready;
+  writeGame(ready);
+  writeShopFile(ready);
+  writePlugin(ready);
+  writeLoader(ready);
+  GameCopy noLoader;
+  writeGame(noLoader);
+  writeShopFile(noLoader);
+  writePlugin(noLoader);
+  std::vector<std::string> args{ready.executable(), noLoader.folder()};
+  DoctorRun text = ready.runWith(args);
+  WindowRun shown = runForWindow(args, {ready.folder(), kUnwrapped}, englishMessages());
+  const DoctorWindow& window = shown.window;
+
+  EXPECT_EQ(shown.exitCode, text.exitCode);
+  EXPECT_EQ(window.report, text.out);
+  EXPECT_EQ(window.verdict, englishMessages().format({"several-games", {{"count", "2"}}}));
+  EXPECT_EQ(window.icon, WindowIcon::kProblem);
+  ASSERT_EQ(window.sections.size(), 2u);
+  EXPECT_EQ(window.sections[0].icon, WindowIcon::kReady);
+  EXPECT_EQ(window.sections[1].icon, WindowIcon::kProblem);
+  std::string second = text.out.substr(text.out.find("\n\n", text.out.find("Files read")) + 2);
+  EXPECT_EQ(window.sections[0].verdict, linesOf(text.out).verdict);
+  EXPECT_EQ(window.sections[1].verdict, linesOf(second).verdict);
+  EXPECT_EQ(window.sections[1].reason, linesOf(second).reason);
+  EXPECT_THAT(window.filesRead, testing::Contains(ready.executable()));
+  EXPECT_THAT(window.filesRead, testing::Contains(noLoader.executable()));
+  EXPECT_EQ(actionsOf(window), (std::vector{WindowAction::kCopyReport, WindowAction::kClose}));
 }
 
 TEST(WindowWords, AreAllInTheDoctorsCatalogue) {
