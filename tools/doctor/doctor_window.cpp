@@ -56,10 +56,10 @@ std::optional<std::string> gameFolderOf(std::span<const Outcome> outcomes) {
 }
 
 void addRows(const WindowSection& section, std::string& text) {
-  if (!section.reason.empty()) text += section.reason + "\n";
+  if (!section.reason.empty()) text.append(section.reason).append("\n");
   for (const WindowRow& row : section.rows) {
-    text += "\n" + std::string(markOf(row.mark)) + "  " + row.sentence;
-    if (!row.todo.empty()) text += "\n      " + row.todo;
+    text.append("\n").append(markOf(row.mark)).append("  ").append(row.sentence);
+    if (!row.todo.empty()) text.append("\n      ").append(row.todo);
   }
 }
 
@@ -120,7 +120,7 @@ std::string contentText(const DoctorWindow& window) {
   } else {
     for (const WindowSection& section : window.sections) {
       if (!text.empty()) text += "\n\n";
-      text += section.verdict + "\n";
+      text.append(section.verdict).append("\n");
       addRows(section, text);
     }
   }
