@@ -69,7 +69,7 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
   DoctorArguments arguments = parseArguments(args);
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
-      return printed(kUsage);
+      return printed(usageText(messages, context.outputWidth));
     case DoctorArguments::Action::kVersion:
       return printed(versionLine(kTool));
     case DoctorArguments::Action::kExamine:

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
 #include "tools/common/console_pause.h"
+#include "tools/common/display_text.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/doctor.h"
 
@@ -121,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
 
         ArgumentCase{"JsonAfterTheGame", {"GAME", "--json"}, 1, "{\"doctor_version\": ", ""}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Arguments, HelpFitsTheConsolesWidthWithEachOptionsWordsInTheirColumn) {
+  ToolResult result = runDoctor({"--help"}, {"wardrift-doctor", 50});
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(displayWidth(line), 50u) << line;
+  EXPECT_THAT(result.out, HasSubstr("\n  --json        the findings as one JSON object\n"
+                                    "                for each game, one a line (for bad\n"
+                                    "                input too)\n"));
+}
 
 TEST(GameSearch, TakesTheGamesFolderAsTheGamesExecutable) {
   GameCopy game;
