@@ -204,6 +204,7 @@ void installTwoGames(const GameCopy& game) {
     game.write(at + "scripts/wardrift.asi", testing_support::wardriftLibrary());
     game.write(at + "dinput8.dll", testing_support::libraryFile("2.3.4", "Loader makers"));
     game.write(at + "launcher.exe", std::vector<std::uint8_t>{'M', 'Z'});
+    game.write(at + "data/shopping - Copy.dat", "section prices\n");
   }
 }
 
@@ -242,24 +243,25 @@ TEST_P(Dropped, StandsForTheGameItBelongsTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Dropped,
-    testing::Values(DroppedCase{"TheGame", {"game.exe"}, {"game/game.exe"}, nullptr},
-                    DroppedCase{"TheGamesFolder", {"."}, {"game/game.exe"}, nullptr},
-                    DroppedCase{
-                        "ThePluginInScripts", {"scripts/wardrift.asi"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheLoader", {"dinput8.dll"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheLauncher", {"launcher.exe"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheShopFile", {"data/shopping.dat"}, {"game/game.exe"}, "W110"},
-                    DroppedCase{"TheDataFolder", {"data"}, {"game/game.exe"}, nullptr},
-                    DroppedCase{"TheScriptsFolder", {"scripts"}, {"game/game.exe"}, nullptr},
-                    // A player selects the game and the plug-in and drops both.
-                    DroppedCase{"TheGameAndThePlugin",
-                                {"game.exe", "scripts/wardrift.asi"},
-                                {"game/game.exe"},
-                                nullptr},
-                    DroppedCase{"TwoGamesEachInTurn",
-                                {"scripts/wardrift.asi", "../second"},
-                                {"game/game.exe", "second/game.exe"},
-                                "W109"}),
+    testing::Values(
+        DroppedCase{"TheGame", {"game.exe"}, {"game/game.exe"}, nullptr},
+        DroppedCase{"TheGamesFolder", {"."}, {"game/game.exe"}, nullptr},
+        DroppedCase{"ThePluginInScripts", {"scripts/wardrift.asi"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheLoader", {"dinput8.dll"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheLauncher", {"launcher.exe"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheShopFile", {"data/shopping.dat"}, {"game/game.exe"}, "W110"},
+        DroppedCase{"ACopyOfTheShopFile", {"data/shopping - Copy.dat"}, {"game/game.exe"}, "W110"},
+        DroppedCase{"TheDataFolder", {"data"}, {"game/game.exe"}, nullptr},
+        DroppedCase{"TheScriptsFolder", {"scripts"}, {"game/game.exe"}, nullptr},
+        // A player selects the game and the plug-in and drops both.
+        DroppedCase{"TheGameAndThePlugin",
+                    {"game.exe", "scripts/wardrift.asi"},
+                    {"game/game.exe"},
+                    nullptr},
+        DroppedCase{"TwoGamesEachInTurn",
+                    {"scripts/wardrift.asi", "../second"},
+                    {"game/game.exe", "second/game.exe"},
+                    "W109"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Dropped, AShopFileOutsideAGamesDataFolderIsSentToTheCatalogueTool) {
