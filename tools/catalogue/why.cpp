@@ -2,103 +2,133 @@
 
 #include <algorithm>
 
+#include "tools/catalogue/catalogue_messages.h"
+#include "tools/catalogue/finding_lines.h"
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/near_words.h"
-#include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
-#include "tools/catalogue/report.h"
 #include "tools/catalogue/shown_field.h"
+#include "tools/catalogue/shuffled_slots.h"
+#include "tools/common/display_text.h"
 
 namespace wardrift {
 namespace {
+
+// The piece's item and part fields (first and third), those there are; a
+// comment's mark does not count as part of its first field.
+std::vector<std::string_view> namesOf(const PieceRow& row) {
+  Fields fields = row.fields();
+  std::size_t first = 0;
+  if (!fields.empty() && fields[0][0] == '#') {
+    std::size_t marks = fields[0].find_first_not_of('#');
+    if (marks == std::string_view::npos) {
+      first = 1;
+    } else {
+      fields.first[0].remove_prefix(marks);
+    }
+  }
+  std::vector<std::string_view> names;
+  if (fields.size() > first) names.push_back(fields[first]);
+  if (fields.size() > first + 2) names.push_back(fields[first + 2]);
+  return names;
+}
+
+bool names(const PieceRow& row, std::string_view name) {
+  std::vector<std::string_view> names = namesOf(row);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name of the file or the item table one letter or case away from `name`.
+std::optional<NearName> nearNameOf(const ShopReading& shop, std::string_view name) {
+  for (std::size_t i = 0; i < shop.rows.size(); ++i) {
+    for (std::string_view named : namesOf(shop.rows[i])) {
+      if (isNearName(named, name)) return NearName{std::string(named), i};
+    }
+  }
+  if (!shop.tableNames) return std::nullopt;
+  std::optional<std::string_view> near = shop.tableNames->nearName(name);
+  if (!near) return std::nullopt;
+  return NearName{std::string(*near), std::nullopt};
+}
+
+// A taken entry's own chance per re-dress; none in a slot never drawn.
+std::optional<Chance> ownChance(const ShopReading& shop, const TakenEntry& entry) {
+  const ShuffleSlot* row = shuffleSlotOf(entry.slot);
+  if (row == nullptr) return std::nullopt;
+  return oneEntryChance(*row, shop.catalogue[entry.slot].size());
+}
 
 std::string chanceWithPercent(Chance chance) {
   ChanceText text = chanceText(chance);
   return text.fraction + " (" + text.percent + ")";
 }
 
-const ShuffleSlot* rowOf(std::uint32_t slot) {
-  for (const ShuffleSlot& row : kShuffleSlots) {
-    if (row.slot == slot) return &row;
-  }
-  return nullptr;
-}
-
-// The piece's item and part fields (first and third), those there are; a
-// comment's mark does not count as part of its first field.
-std::vector<std::string> namesOf(const PieceRow& row) {
-  std::vector<std::string> fields = row.fields;
-  if (!fields.empty() && fields[0][0] == '#') {
-    fields[0].erase(0, fields[0].find_first_not_of('#'));
-    if (fields[0].empty()) fields.erase(fields.begin());
-  }
-  std::vector<std::string> names;
-  if (!fields.empty()) names.push_back(fields[0]);
-  if (fields.size() > 2) names.push_back(fields[2]);
-  return names;
-}
-
-bool names(const PieceRow& row, std::string_view name) {
-  std::vector<std::string> names = namesOf(row);
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// A name of the file or the item table one letter or case away from `name`,
-// and where it stands: "denim_jacket, line 4".
-std::optional<std::string> nearName(const ShopReading& shop, std::string_view name) {
-  for (const PieceRow& row : shop.rows) {
-    for (const std::string& named : namesOf(row)) {
-      if (isNearName(named, name)) return shownField(named) + ", " + placeName(row.place());
-    }
-  }
-  for (const auto& [named, flag] : shop.tablePositions()) {
-    if (isNearName(named, name)) return shownField(named) + ", in the item table";
-  }
-  return std::nullopt;
-}
-
 std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
   std::string text = "taken in slot " + std::to_string(entry.slot);
-  const ShuffleSlot* row = rowOf(entry.slot);
-  if (row == nullptr) return text + ", which is never drawn";
-  return text + ", drawn in " +
-         chanceWithPercent(oneEntryChance(*row, shop.catalogue[entry.slot].size())) +
-         " of re-dresses";
+  std::optional<Chance> chance = ownChance(shop, entry);
+  if (!chance) return text + ", which is never drawn";
+  return text + ", drawn in " + chanceWithPercent(*chance) + " of re-dresses";
 }
 
-// What the reader did with a row that names the garment.
-std::string fateOf(const ShopReading& shop, const PieceRow& row) {
-  if (row.taken) return takenText(shop, *row.taken);
-  if (row.notTaken) return "not taken: " + rejectionText(shop, *row.notTaken);
-  if (!row.read) return "never read: the reader stopped at the end line";
-  if (row.isComment()) return "a comment: ignored";
-  if (row.section == Section::kClothes) return "ignored";
+// The rejections are in row order.
+const Note* rejectionOf(const ShopReading& shop, std::size_t row) {
+  auto found = std::lower_bound(shop.rejections.begin(), shop.rejections.end(), row,
+                                [](const Note& note, std::size_t at) { return *note.row < at; });
+  return found != shop.rejections.end() && found->row == row ? &*found : nullptr;
+}
+
+// The notes of each of `rows` (in row order), gathered in one pass.
+std::vector<std::vector<const Note*>> notesOf(const ShopReading& shop,
+                                              const std::vector<std::size_t>& rows) {
+  std::vector<std::vector<const Note*>> notes(rows.size());
+  for (const Note& note : shop.notes) {
+    if (!note.row) continue;
+    auto at = std::lower_bound(rows.begin(), rows.end(), *note.row);
+    if (at != rows.end() && *at == *note.row) notes[at - rows.begin()].push_back(&note);
+  }
+  return notes;
+}
+
+std::string fateText(const ShopReading& shop, std::size_t index) {
+  const PieceRow& row = shop.rows[index];
+  switch (fateOf(row)) {
+    case Fate::kTaken:
+      return takenText(shop, *row.taken());
+    case Fate::kNotTaken:
+      return shownText(catalogueMessages().format(rejectionOf(shop, index)->finding.message));
+    case Fate::kNeverRead:
+      return "never read: the reader stopped at the end line";
+    case Fate::kComment:
+      return "a comment: ignored";
+    case Fate::kIgnored:
+      return "ignored";
+    case Fate::kOutsideClothes:
+      break;
+  }
   return "outside the clothes section: ignored";
 }
 
+constexpr std::string_view kFateNames[] = {"taken",   "not_taken", "never_read",
+                                           "comment", "ignored",   "outside_clothes"};
+
 }  // namespace
 
-std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
-  std::string shown = shownField(name);
-  std::string lines;
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < shop.rows.size(); ++i) {
-    const PieceRow& row = shop.rows[i];
-    if (!names(row, name)) continue;
-    ++count;
-    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + fateOf(shop, row) + "\n";
-    for (const Note& note : shop.notes) {
-      if (note.row == i) lines += "    note: " + noteLine(shop.fileName, note) + "\n";
-    }
-  }
-  std::string text = "lines naming " + shown + ": " + std::to_string(count) + "\n" + lines;
-  if (count == 0) {
-    if (std::optional<std::string> near = nearName(shop, name)) {
-      text += "  a name one letter or case away: " + *near + "\n";
-    }
-  }
+Fate fateOf(const PieceRow& row) {
+  if (row.entry == PieceRow::Entry::kTaken) return Fate::kTaken;
+  if (row.entry == PieceRow::Entry::kNotTaken) return Fate::kNotTaken;
+  if (!row.read) return Fate::kNeverRead;
+  if (row.isComment()) return Fate::kComment;
+  if (row.section == Section::kClothes) return Fate::kIgnored;
+  return Fate::kOutsideClothes;
+}
 
-  text += shown + " per re-dress:\n";
-  bool anywhere = false;
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+  WhyAnswer answer;
+  for (std::size_t i = 0; i < shop.rows.size(); ++i) {
+    if (names(shop.rows[i], name)) answer.rows.push_back(i);
+  }
+  answer.notes = notesOf(shop, answer.rows);
+  if (answer.rows.empty()) answer.nearName = nearNameOf(shop, name);
   for (const ShuffleSlot& row : kShuffleSlots) {
     Chance sum{0, 1};
     for (const OutcomeChance& outcome : outcomeChances(row, shop.catalogue[row.slot], host)) {
@@ -108,12 +138,70 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
       }
       sum = sum + outcome.chance();
     }
-    if (sum.numerator == 0) continue;
-    anywhere = true;
-    text += "  slot " + std::to_string(row.slot) + ": " + chanceWithPercent(sum) + "\n";
+    if (sum.numerator != 0) answer.perRedress.push_back({row.slot, sum});
   }
-  if (!anywhere) text += "  never: no outcome of the shuffled slots names it\n";
+  return answer;
+}
+
+std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+  WhyAnswer answer = whyOf(shop, host, name);
+  std::string shown = shownText(shownField(name));
+  std::string text = "lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n";
+  for (std::size_t at = 0; at < answer.rows.size(); ++at) {
+    std::size_t i = answer.rows[at];
+    text += "  " + shownText(placePrefix(shop.fileName, shop.rows[i].place())) + " " +
+            fateText(shop, i) + "\n";
+    for (const Note* note : answer.notes[at]) text += findingLines(note->finding, "    note: ");
+  }
+  if (answer.nearName) {
+    std::string where = answer.nearName->row ? placeName(shop.rows[*answer.nearName->row].place())
+                                             : "in the item table";
+    text += "  a name one letter or case away: " + shownText(shownField(answer.nearName->name)) +
+            ", " + where + "\n";
+  }
+  text += shown + " per re-dress:\n";
+  for (const SlotChance& slot : answer.perRedress) {
+    text += "  slot " + std::to_string(slot.slot) + ": " + chanceWithPercent(slot.chance) + "\n";
+  }
+  if (answer.perRedress.empty()) text += "  never: no outcome of the shuffled slots names it\n";
   return text;
+}
+
+Json whyJson(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+  WhyAnswer answer = whyOf(shop, host, name);
+  const MessageCatalogue& messages = catalogueMessages();
+  Json lines = Json::array();
+  for (std::size_t at = 0; at < answer.rows.size(); ++at) {
+    std::size_t i = answer.rows[at];
+    const PieceRow& row = shop.rows[i];
+    Fate fate = fateOf(row);
+    Json line = placeJson(findingPlace(shop.fileName, row.place()));
+    line["fate"] = kFateNames[static_cast<std::size_t>(fate)];
+    std::optional<Chance> chance;
+    std::optional<TakenEntry> taken = row.taken();
+    if (taken) chance = ownChance(shop, *taken);
+    line["slot"] = taken ? Json(taken->slot) : Json(nullptr);
+    line["chance"] = chance ? chanceJson(*chance) : Json(nullptr);
+    const Note* rejection = rejectionOf(shop, i);
+    line["not_taken"] = rejection ? findingJson(rejection->finding, messages) : Json(nullptr);
+    Json notes = Json::array();
+    for (const Note* note : answer.notes[at]) notes.push_back(findingJson(note->finding, messages));
+    line["notes"] = std::move(notes);
+    lines.push_back(std::move(line));
+  }
+  Json nearName = nullptr;
+  if (answer.nearName) {
+    nearName = {{"name", answer.nearName->name},
+                {"place", answer.nearName->row
+                              ? placeJson(findingPlace(shop.fileName,
+                                                       shop.rows[*answer.nearName->row].place()))
+                              : Json(nullptr)}};
+  }
+  Json perRedress = Json::array();
+  for (const SlotChance& slot : answer.perRedress) {
+    perRedress.push_back({{"slot", slot.slot}, {"chance", chanceJson(slot.chance)}});
+  }
+  return {{"name", name}, {"lines", lines}, {"near_name", nearName}, {"per_redress", perRedress}};
 }
 
 }  // namespace wardrift

@@ -33,6 +33,41 @@ inline constexpr std::string_view kShopNoClothesSection = "W205";
 inline constexpr std::string_view kShopNothingToDraw = "W206";
 inline constexpr std::string_view kShopLinesNotTaken = "W207";
 
+// The catalogue tool's notes on the shop file and the reasons it gives for
+// an entry line not taken.
+inline constexpr std::string_view kShopCrOnlyLineEnds = "W210";
+inline constexpr std::string_view kShopLoneCr = "W211";
+inline constexpr std::string_view kShopCtrlZ = "W212";
+inline constexpr std::string_view kShopNulByte = "W213";
+inline constexpr std::string_view kShopCutLine = "W214";
+inline constexpr std::string_view kShopSectionInsideClothes = "W215";
+inline constexpr std::string_view kShopClothesBeforePrices = "W216";
+inline constexpr std::string_view kShopSectionNameNear = "W217";
+inline constexpr std::string_view kShopEndInOtherCase = "W218";
+inline constexpr std::string_view kShopSectionWordNear = "W219";
+inline constexpr std::string_view kShopEntryOutsideClothes = "W220";
+inline constexpr std::string_view kShopEmptyField = "W221";
+inline constexpr std::string_view kShopSlotNeverDrawn = "W222";
+inline constexpr std::string_view kShopSlotNotPlain = "W223";
+inline constexpr std::string_view kEntryFewerThanFourFields = "W230";
+inline constexpr std::string_view kEntrySlotOutOfRange = "W231";
+inline constexpr std::string_view kEntryItemNotInTable = "W232";
+inline constexpr std::string_view kEntryItemNotFlagged = "W233";
+
+// The item table, as the catalogue tool reads it (--items).
+inline constexpr std::string_view kTableItemBeyondSearched = "W501";
+inline constexpr std::string_view kTableFlaggedLater = "W502";
+inline constexpr std::string_view kTableUtf16 = "W510";
+inline constexpr std::string_view kTableNoFlag = "W511";
+inline constexpr std::string_view kTableMoreThanNameFlag = "W512";
+inline constexpr std::string_view kTableFlagNotInteger = "W513";
+
+// The catalogue tool's input.
+inline constexpr std::string_view kCatalogueBadArgument = "W950";
+inline constexpr std::string_view kCatalogueFileUnopenable = "W951";
+inline constexpr std::string_view kCatalogueFileUnreadable = "W952";
+inline constexpr std::string_view kCatalogueTableUnreadable = "W953";
+
 // The doctor's: the game's executable.
 inline constexpr std::string_view kGameBuildKnown = "W101";
 inline constexpr std::string_view kGameBuildUnknown = "W102";
