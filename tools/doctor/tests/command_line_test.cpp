@@ -133,6 +133,19 @@ TEST(Arguments, HelpFitsTheConsolesWidthWithEachOptionsWordsInTheirColumn) {
                                     "                input too)\n"));
 }
 
+TEST(Arguments, AnErrorWrapsToTheConsolesWidthButStaysOneLineForJson) {
+  const std::vector<std::string> args{"no such game folder/of a player/game.exe"};
+  ToolResult text = runDoctor(args, {"wardrift-doctor", 30});
+  EXPECT_EQ(text.err,
+            "wardrift-doctor: no such file\n"
+            "  or folder: no such game\n"
+            "  folder/of a player/game.exe\n");
+  std::vector<std::string> withJson{"--json"};
+  withJson.insert(withJson.end(), args.begin(), args.end());
+  EXPECT_EQ(runDoctor(withJson, {"wardrift-doctor", 30}).err,
+            "wardrift-doctor: no such file or folder: no such game folder/of a player/game.exe\n");
+}
+
 TEST(GameSearch, TakesTheGamesFolderAsTheGamesExecutable) {
   GameCopy game;
   game.writeExecutable(gameBytes());
