@@ -1,6 +1,7 @@
 #include "tools/catalogue/draw.h"
 
 #include "shuffle/draw_outcomes.h"
+#include "tools/catalogue/shown_field.h"
 
 namespace wardrift {
 
@@ -11,7 +12,7 @@ std::string drawOutfit(const ClothesCatalogue& catalogue, OfflineHost& host, std
     if (pick == ClothingPick{0, 0}) {
       line += '-';
     } else {
-      line += host.nameOf(pick.itemKey) + "/" + host.nameOf(pick.partKey);
+      line += shownName(host.nameOf(pick.itemKey)) + "/" + shownName(host.nameOf(pick.partKey));
     }
   });
   return line + "\n";

@@ -1,13 +1,15 @@
 #include "tools/catalogue/picks.h"
 
+#include "tools/catalogue/shown_field.h"
+
 namespace wardrift {
 
 std::string formatPicks(const ClothesCatalogue& catalogue, const OfflineHost& host) {
   std::string text;
   for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) {
     for (const ClothingPick& pick : catalogue[slot]) {
-      text += std::to_string(slot) + "\t" + host.nameOf(pick.itemKey) + "\t" +
-              host.nameOf(pick.partKey) + "\n";
+      text += std::to_string(slot) + "\t" + shownName(host.nameOf(pick.itemKey)) + "\t" +
+              shownName(host.nameOf(pick.partKey)) + "\n";
     }
   }
   return text;

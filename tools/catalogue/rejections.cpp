@@ -1,9 +1,9 @@
-#include "tools/catalogue/rejections.h"
+// Why the reader did not take an entry line, as a finding at its place.
+#include "tools/catalogue/note_rules.h"
 
 #include <algorithm>
 
 #include "catalogue/clothes_catalogue.h"
-#include "tools/catalogue/note_rules.h"
 #include "tools/common/codes.h"
 
 namespace wardrift {
@@ -50,16 +50,10 @@ Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
 
 }  // namespace
 
-std::vector<Note> rejectionsOn(const ShopReading& shop) {
-  std::vector<Note> rejections;
-  for (std::size_t row = 0; row < shop.rows.size(); ++row) {
-    std::optional<NotTakenEntry> entry = shop.rows[row].notTaken();
-    if (!entry) continue;
-    Finding finding = rejection(shop, *entry);
-    finding.place = findingPlace(shop.fileName, shop.rows[row].place());
-    rejections.push_back({row, std::move(finding)});
-  }
-  return rejections;
+Finding rejectionFinding(const ShopReading& shop, std::size_t row) {
+  Finding finding = rejection(shop, *shop.rows[row].notTaken());
+  finding.place = findingPlace(shop.fileName, shop.rows[row].place());
+  return finding;
 }
 
 }  // namespace wardrift

@@ -6,6 +6,7 @@
 #include "tools/catalogue/count_text.h"
 #include "tools/catalogue/finding_lines.h"
 #include "tools/catalogue/json_values.h"
+#include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
 
@@ -43,9 +44,10 @@ std::string tableText(const std::optional<ItemTable>& table) {
 }
 
 // "HEADING: N", then each finding with what to do about it.
-std::string findingList(std::string_view heading, const std::vector<Note>& notes) {
+std::string findingList(const ShopReading& shop, std::string_view heading,
+                        const std::vector<Note>& notes) {
   std::string text = std::string(heading) + ": " + number(notes.size()) + "\n";
-  for (const Note& note : notes) text += findingLines(note.finding, "  ");
+  for (const Note& note : notes) text += findingLines(findingOf(shop, note), "  ");
   return text;
 }
 
@@ -57,15 +59,16 @@ std::string takenText(const ShopReading& shop) {
     if (!taken) continue;
     ++count;
     lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(taken->slot) +
-             ", item " + shownField(taken->item) + ", part " + shownField(taken->part) + "\n";
+             ", item " + shownName(shownField(taken->item)) + ", part " +
+             shownName(shownField(taken->part)) + "\n";
   }
   return "entry lines taken: " + number(count) + "\n" + lines;
 }
 
 std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host) {
   if (outcome.pick == ClothingPick{0, 0}) return "-";
-  return shownField(host.nameOf(outcome.pick.itemKey)) + "/" +
-         shownField(host.nameOf(outcome.pick.partKey));
+  return shownName(shownField(host.nameOf(outcome.pick.itemKey))) + "/" +
+         shownName(shownField(host.nameOf(outcome.pick.partKey)));
 }
 
 std::string outcomeNotes(const OutcomeChance& outcome, bool emptyDefault) {
@@ -126,18 +129,21 @@ Json slotsJson(const ClothesCatalogue& catalogue, OfflineHost& host) {
 
 }  // namespace
 
-Json reportJson(const ShopReading& shop, OfflineHost& host) {
+void writeReportJson(const ShopReading& shop, OfflineHost& host, JsonLine& json) {
+  json.member("clothes_section", {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
+                                  {"ends", rowPlaceJson(shop, shop.clothesEnd)}});
   Json table = nullptr;
   if (shop.table) {
     table = {{"positions", shop.table->positions.size()},
              {"item_count", shop.table->itemCount},
              {"searched", shop.table->searched()}};
   }
-  Json findings = Json::array();
-  for (const Finding& finding : shop.findings()) {
-    findings.push_back(findingJson(finding, catalogueMessages()));
-  }
-  Json entries = Json::array();
+  json.member("item_table", table);
+  json.beginArray("findings");
+  shop.forEachFinding(
+      [&](const Finding& finding) { json.element(findingJson(finding, catalogueMessages())); });
+  json.endArray();
+  json.beginArray("entries_taken");
   for (const PieceRow& row : shop.rows) {
     std::optional<TakenEntry> taken = row.taken();
     if (!taken) continue;
@@ -145,21 +151,16 @@ Json reportJson(const ShopReading& shop, OfflineHost& host) {
     entry["slot"] = taken->slot;
     entry["item"] = taken->item;
     entry["part"] = taken->part;
-    entries.push_back(std::move(entry));
+    json.element(entry);
   }
-  return {{"clothes_section",
-           {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
-            {"ends", rowPlaceJson(shop, shop.clothesEnd)}}},
-          {"item_table", table},
-          {"findings", findings},
-          {"entries_taken", entries},
-          {"slots", slotsJson(shop.catalogue, host)}};
+  json.endArray();
+  json.member("slots", slotsJson(shop.catalogue, host));
 }
 
 std::string formatReport(const ShopReading& shop, OfflineHost& host) {
-  return sectionText(shop) + tableText(shop.table) + "\n" + findingList("notes", shop.notes) +
-         "\n" + takenText(shop) + findingList("entry lines not taken", shop.rejections) + "\n" +
-         chancesText(shop.catalogue, host);
+  return sectionText(shop) + tableText(shop.table) + "\n" + findingList(shop, "notes", shop.notes) +
+         "\n" + takenText(shop) + findingList(shop, "entry lines not taken", shop.rejections) +
+         "\n" + chancesText(shop.catalogue, host);
 }
 
 }  // namespace wardrift

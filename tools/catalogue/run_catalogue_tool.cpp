@@ -1,15 +1,19 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
 
+#include "host/host_addresses.h"
 #include "tools/catalogue/arguments.h"
 #include "tools/catalogue/catalogue_messages.h"
 #include "tools/catalogue/check.h"
 #include "tools/catalogue/draw.h"
 #include "tools/catalogue/input_error.h"
+#include "tools/catalogue/input_limits.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/json_values.h"
 #include "tools/catalogue/picks.h"
@@ -45,9 +49,30 @@ bool exists(const std::string& path) {
   return std::filesystem::exists(pathFromUtf8(path), error);
 }
 
+// "12.3": megabytes or seconds as the messages give them.
+std::string oneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+std::uint64_t sizeOf(const std::string& path) {
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(pathFromUtf8(path), error);
+  return error ? kLargestInputBytes : size;
+}
+
 ItemTable readItemTableFile(const ToolOptions& options) {
   const std::string& path = *options.itemTable;
-  WholeFile file = readWholeFile(path);
+  WholeFile file = readWholeFile(path, kLargestInputBytes);
+  if (file.failure == WholeFile::Failure::kTooLarge) {
+    throw InputError(code::kCatalogueTableUnreadable,
+                     {"input.table_too_large",
+                      {{"file", path},
+                       {"limit", std::to_string(kLargestInputBytes >> 20)},
+                       {"positions", std::to_string(host::kItemTableSize)}}},
+                     {path});
+  }
   if (file.failure != WholeFile::Failure::kNone) {
     throw InputError(code::kCatalogueTableUnreadable,
                      {"input.table_unreadable", {{"file", path}, {"reason", file.reason}}}, {path});
@@ -63,7 +88,17 @@ ItemTable readItemTableFile(const ToolOptions& options) {
 ShopReading readInputs(const ToolOptions& options, OfflineHost& host) {
   std::optional<ItemTable> table;
   if (options.itemTable) table = readItemTableFile(options);
-  WholeFile file = readWholeFile(options.file);
+  WholeFile file = readWholeFile(options.file, kLargestInputBytes);
+  if (file.failure == WholeFile::Failure::kTooLarge) {
+    double bytes = static_cast<double>(std::max(sizeOf(options.file), kLargestInputBytes));
+    throw InputError(code::kShopTooLarge,
+                     {"input.file_too_large",
+                      {{"file", options.file},
+                       {"megabytes", oneDecimal(bytes / (1u << 20))},
+                       {"limit", std::to_string(kLargestInputBytes >> 20)},
+                       {"seconds", oneDecimal(bytes / kReaderBytesPerSecond)}}},
+                     {options.file});
+  }
   Message because{"", {{"file", options.file}, {"reason", file.reason}}};
   if (file.failure == WholeFile::Failure::kOpen) {
     bool missing = !exists(options.file);
@@ -80,33 +115,34 @@ ShopReading readInputs(const ToolOptions& options, OfflineHost& host) {
   return readShop(options.file, std::move(file.bytes), std::move(table), host);
 }
 
-// One JSON object: the members every form begins with, then the form's.
-std::string jsonText(const ToolOptions& options, Json members) {
-  Json object = formJson(formName(options.form), options.file);
-  for (auto& [key, value] : members.items()) object[key] = std::move(value);
-  return oneLineJson(object) + "\n";
+// A JSON form's object.
+std::string jsonForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& host,
+                     std::size_t& told) {
+  JsonLine json(formName(options.form), options.file);
+  if (options.form == ToolForm::kReport) writeReportJson(shop, host, json);
+  if (options.form == ToolForm::kCheck) told = writeCheckJson(shop, options.ignored, json);
+  if (options.form == ToolForm::kWhy) writeWhyJson(shop, host, options.whyName, json);
+  return std::move(json).finish();
 }
 
 // The form's output, once FILE is read.
 ToolResult resultOf(const ToolOptions& options, const ShopReading& shop, OfflineHost& host) {
   ToolResult result;
+  std::size_t told = 0;  // by --check
+  if (options.json) result.out = jsonForm(options, shop, host, told);
   switch (options.form) {
     case ToolForm::kReport:
-      result.out =
-          options.json ? jsonText(options, reportJson(shop, host)) : formatReport(shop, host);
+      if (!options.json) result.out = formatReport(shop, host);
       break;
     case ToolForm::kCheck: {
-      std::vector<Finding> findings = checkedFindings(shop, options.ignored);
-      result.out = options.json ? jsonText(options, checkJson(findings, options.ignored))
-                                : formatCheck(findings);
-      if (!findings.empty()) result.exitCode = kExitProblemsFound;
+      if (!options.json) told = writeCheck(shop, options.ignored, result.out);
+      if (told != 0) result.exitCode = kExitProblemsFound;
       // With --check, 1 says that the file is not clean.
       result.exitCodeIfUnwritten = kExitBadInput;
       break;
     }
     case ToolForm::kWhy:
-      result.out = options.json ? jsonText(options, whyJson(shop, host, options.whyName))
-                                : formatWhy(shop, host, options.whyName);
+      if (!options.json) result.out = formatWhy(shop, host, options.whyName);
       break;
     case ToolForm::kPicks:
       result.out = formatPicks(shop.catalogue, host);
@@ -135,7 +171,9 @@ ToolResult failed(const InputError& error, const std::optional<ToolOptions>& opt
   result.exitCode = kExitBadInput;
   result.err = oneLineError(kTool, errorText(error));
   if (options && options->json) {
-    result.out = jsonText(*options, {{"error", findingJson(error.finding(), catalogueMessages())}});
+    JsonLine json(formName(options->form), options->file);
+    json.member("error", findingJson(error.finding(), catalogueMessages()));
+    result.out = std::move(json).finish();
     result.forPrograms = true;
   }
   return result;

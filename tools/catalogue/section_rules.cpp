@@ -105,13 +105,13 @@ std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row
                      {"todo.move_into_clothes", {}});
 }
 
-std::optional<Note> noClothesSectionNote(const ShopReading& shop) {
+std::optional<Finding> noClothesSectionNote(const ShopReading& shop) {
   if (shop.clothesBegin) return std::nullopt;
   std::uint32_t last = shop.rows.empty() ? 1 : shop.rows.back().line;
   Finding finding = noteFinding(code::kShopNoClothesSection, {"shop.no_clothes_section", {}},
                                 {"todo.add_clothes_section", {}});
   finding.place = {shop.fileName, last};
-  return Note{std::nullopt, std::move(finding)};
+  return finding;
 }
 
 }  // namespace wardrift

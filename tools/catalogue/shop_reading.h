@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,9 @@ struct ShopReading {
   std::vector<Note> notes;               // in file order
   std::vector<Note> rejections;          // one per entry line not taken, in file order
 
-  // The notes, then the entry lines not taken: what --check tells.
+  // The notes, then the entry lines not taken: what --check tells. Each
+  // finding is made as it is handed out.
+  void forEachFinding(const std::function<void(const Finding&)>& take) const;
   std::vector<Finding> findings() const;
   // The picks the catalogue holds for each slot.
   std::array<std::size_t, kSlotCount> picksPerSlot() const;
