@@ -1,28 +1,24 @@
 #include "tools/doctor/arguments.h"
 
+#include "tools/common/codes.h"
+#include "tools/common/command_line.h"
+
 namespace wardrift::doctor {
 
 const char* const kUsage =
-    "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER]\n"
+    "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER | FILE-IN-A-GAME-FOLDER]...\n"
     "Tells whether Wardrift will work in this copy of the game, and if not, what to do.\n"
     "Without GAME, looks for the game's executable beside the doctor and in the folder above.\n"
-    "  --json        the findings as one JSON object (for bad input too)\n"
+    "A file or folder in a game's folder (the plug-in, the shop file, data) stands for the\n"
+    "game; several games are examined in turn.\n"
+    "  --json        the findings as one JSON object a game, one line each (for bad input too)\n"
     "  --version     the doctor's version\n"
     "  -h, --help    this text\n"
     "Exit code: 0 ready, 1 Wardrift will not work yet or only in the default outfit,\n"
     "2 not the game or bad input.\n";
 
-bool asksForJson(std::span<const std::string> args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") return false;
-    if (arg == "--json") return true;
-  }
-  return false;
-}
-
-ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args) {
+DoctorArguments parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;
-  std::string error;
   bool options = true;
   for (const std::string& arg : args) {
     if (options && asksForHelp(arg)) {
@@ -33,20 +29,18 @@ ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> arg
       parsed.action = DoctorArguments::Action::kVersion;
       return parsed;
     }
-    if (!error.empty()) continue;  // a later --help still wins
     if (options && arg == "--") {
       options = false;
     } else if (options && arg == "--json") {
       parsed.json = true;
+    } else if (parsed.error) {
+      continue;  // a later --help or --json still counts
     } else if (options && arg.size() > 1 && arg.starts_with("-")) {
-      error = "unknown option " + arg + " (--help lists the options)";
-    } else if (parsed.game) {
-      error = "one game at a time: " + arg + " is a second one after " + *parsed.game;
+      parsed.error = doctorError(code::kUnknownOption, {"unknown-option", {{"option", arg}}});
     } else {
-      parsed.game = arg;
+      parsed.games.push_back(arg);
     }
   }
-  if (!error.empty()) return ArgumentError{error};
   return parsed;
 }
 

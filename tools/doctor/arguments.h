@@ -4,25 +4,25 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
-#include "tools/common/command_line.h"
+#include "tools/doctor/doctor_error.h"
 
 namespace wardrift::doctor {
 
 struct DoctorArguments {
   enum class Action { kExamine, kHelp, kVersion };
   Action action = Action::kExamine;
-  bool json = false;
-  std::optional<std::string> game;  // the game's executable or folder; none: look for it
+  bool json = false;  // also on a line with an error: then it, too, is JSON
+  // The games' executables or folders, or files and folders in them, as
+  // given; none: look for the game beside the doctor.
+  std::vector<std::string> games;
+  std::optional<DoctorError> error;  // the first argument that is wrong
 };
 
 // Help and version win over everything else on the line. "--" ends the
 // options, for a game whose name begins with '-'.
-ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> args);
-
-// Whether --json is among the options, also on a line that does not parse:
-// then the error, too, is given as JSON.
-bool asksForJson(std::span<const std::string> args);
+DoctorArguments parseArguments(std::span<const std::string> args);
 
 extern const char* const kUsage;
 

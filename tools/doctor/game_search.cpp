@@ -1,14 +1,17 @@
 #include "tools/doctor/game_search.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "catalogue/tokens.h"
+#include "tools/common/codes.h"
 #include "tools/common/folder_entries.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
+#include "tools/doctor/doctor_error.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/game_folder.h"
 #include "tools/doctor/game_image.h"
@@ -28,7 +31,7 @@ struct Candidates {
 };
 
 // The executables in `folder` but `skipped` (the doctor's own, when it looks
-// beside itself).
+// beside itself). One that cannot be read is one of the other programs.
 void collect(const std::string& folder, Candidates& candidates, const std::string& skipped = {}) {
   std::vector<std::string> exes;
   for (const FolderEntry& entry : folderEntries(folder)) {
@@ -41,12 +44,15 @@ void collect(const std::string& folder, Candidates& candidates, const std::strin
   }
   std::sort(exes.begin(), exes.end());
   for (const std::string& exe : exes) {
-    GameImageRead read = readGameImage(exe);
-    if (read.image && hasKnownBuild(*read.image)) {
-      candidates.games.push_back({exe, std::move(*read.image), {}});
-    } else {
-      candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
+    try {
+      GameImage read = readGameImage(exe);
+      if (hasKnownBuild(read.image)) {
+        candidates.games.push_back({exe, std::move(read.image), {}, std::nullopt});
+        continue;
+      }
+    } catch (const DoctorError&) {
     }
+    candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
   }
 }
 
@@ -56,26 +62,98 @@ std::string listed(const std::vector<std::string>& items) {
   return text;
 }
 
-GameSearch searched(Candidates candidates, const std::string& where) {
-  if (candidates.games.size() == 1) return {std::move(candidates.games.front()), {}};
+// The one game among the candidates of `folder`, or beside the doctor when
+// there is none.
+FoundGame searched(Candidates candidates, const std::optional<std::string>& folder) {
+  if (candidates.games.size() == 1) return std::move(candidates.games.front());
   if (candidates.games.empty()) {
-    return {std::nullopt, "no executable of a game build that Wardrift knows " + where +
-                              (candidates.otherExes.empty()
-                                   ? ""
-                                   : " (other programs: " + listed(candidates.otherExes) + ")") +
-                              "; drag the game's executable onto wardrift-doctor"};
+    std::vector<std::pair<std::string_view, std::string>> details;
+    if (!candidates.otherExes.empty()) {
+      details.push_back({"other_programs", listed(candidates.otherExes)});
+    }
+    throw doctorError(
+        code::kNoGameFound,
+        folder ? Message{"no-game-in", {{"folder", *folder}}} : Message{"no-game-beside", {}},
+        folder.value_or(""), std::move(details));
   }
   std::vector<std::string> games;
   for (const FoundGame& game : candidates.games) games.push_back(game.executable);
-  return {std::nullopt, "several executables of the game " + where + ": " + listed(games) +
-                            "; give the doctor the one you play"};
+  throw doctorError(
+      code::kSeveralGames,
+      folder ? Message{"several-games-in", {{"folder", *folder}, {"games", listed(games)}}}
+             : Message{"several-games-beside", {{"games", listed(games)}}},
+      folder.value_or(""));
+}
+
+// Folders of a game that hold no game themselves: their game is above.
+constexpr std::array<std::string_view, 3> kFoldersInAGame = {"data", "scripts", "plugins"};
+
+std::string nameOf(const std::string& path) {
+  return utf8FromPath(pathFromUtf8(path).filename());
+}
+
+bool isAFolderInAGame(const std::string& folder) {
+  std::string name = nameOf(folder);
+  return std::any_of(kFoldersInAGame.begin(), kFoldersInAGame.end(), [&](std::string_view known) {
+    return equalsIgnoringAsciiCase(name.c_str(), std::string(known).c_str());
+  });
+}
+
+// The games in `folder` but `skipped`, and for a data, scripts or plugins
+// folder without one those of the folder above; where they were looked for.
+std::string collectInAGame(const std::string& folder, Candidates& candidates,
+                           const std::string& skipped = {}) {
+  collect(folder, candidates, skipped);
+  if (!candidates.games.empty() || !isAFolderInAGame(folder)) return folder;
+  std::string above = folderOf(folder);
+  collect(above, candidates);
+  return above;
+}
+
+// The game that the file at `path`, which is not the game's program, stands
+// beside; none when its folders hold none.
+std::optional<FoundGame> gameBeside(const std::string& path, bool shopFile) {
+  Candidates candidates;
+  std::string folder = folderOf(path);
+  try {
+    folder = collectInAGame(folder, candidates, path);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  if (candidates.games.empty()) return std::nullopt;
+  FoundGame game = searched(std::move(candidates), folder);
+  game.dropped = Dropped{path, shopFile};
+  return game;
+}
+
+bool isShopFile(const std::string& path) {
+  return equalsIgnoringAsciiCase(nameOf(path).c_str(), "shopping.dat");
+}
+
+// A file given: the game itself, or the game beside it.
+FoundGame gameOfFile(const std::string& path) {
+  if (isShopFile(path)) {
+    if (std::optional<FoundGame> game = gameBeside(path, true)) return std::move(*game);
+    throw doctorError(code::kShopFileGiven, {"shop-file-given", {{"path", path}}}, path);
+  }
+  GameImage read;
+  try {
+    read = readGameImage(path);
+  } catch (const DoctorError&) {
+    if (std::optional<FoundGame> game = gameBeside(path, false)) return std::move(*game);
+    throw;
+  }
+  if (!hasKnownBuild(read.image)) {
+    if (std::optional<FoundGame> game = gameBeside(path, false)) return std::move(*game);
+  }
+  return {path, std::move(read.image), std::move(read.otherProgram), std::nullopt};
 }
 
 }  // namespace
 
-GameSearch findGame(const std::optional<std::string>& game, const std::string& program) {
+FoundGame findGame(const std::optional<std::string>& given, const std::string& program) {
   Candidates candidates;
-  if (!game) {
+  if (!given) {
     std::string self = fullPathOf(program);
     std::filesystem::path own = pathFromUtf8(self).parent_path();
     // Places to guess at: one that cannot be listed holds no game.
@@ -87,21 +165,23 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
     };
     guess(own, self);
     if (own.has_relative_path()) guess(own.parent_path(), {});
-    return searched(std::move(candidates), "beside wardrift-doctor or in the folder above");
+    return searched(std::move(candidates), std::nullopt);
   }
-  std::string full = fullPathOf(*game);
+  std::string full = fullPathOf(*given);
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(openablePath(full), error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    return {std::nullopt, "no such file or folder: " + *game};
+    throw doctorError(code::kNoSuchFile, {"no-such-file", {{"path", *given}}}, *given);
   }
-  if (status.type() != std::filesystem::file_type::directory) {
-    GameImageRead read = readGameImage(full);
-    if (!read.image) return {std::nullopt, read.error};
-    return {FoundGame{full, std::move(*read.image), std::move(read.otherProgram)}, {}};
+  if (status.type() != std::filesystem::file_type::directory) return gameOfFile(full);
+  std::string searchedIn;
+  try {
+    searchedIn = collectInAGame(full, candidates);
+  } catch (const std::runtime_error& e) {
+    throw doctorError(code::kFolderUnlistable, {"folder-unlistable", {{"folder", full}}}, full,
+                      {{"reason", e.what()}});
   }
-  collect(full, candidates);
-  return searched(std::move(candidates), "in " + full);
+  return searched(std::move(candidates), searchedIn);
 }
 
 }  // namespace wardrift::doctor
