@@ -166,9 +166,10 @@ TEST(RunCatalogueTool, RefusesAFilePastTheLimitSayingWhatItCostsTheGame) {
                         "plug-in reads the whole shop file at every re-dress, about "
                         "1.6 seconds for this one"));
   EXPECT_EQ(nlohmann::json::parse(result.out)["error"]["code"], "W224");
-  // Just within the limit, the file is read.
+  // Just within the limit, the file is read, and found to be no text.
   LargeFile within("within", kLargestInputBytes);
-  EXPECT_EQ(runCatalogueTool({"--picks", within.path()}).exitCode, kExitDone);
+  ToolResult read = runCatalogueTool({"--json", "--check", within.path()});
+  EXPECT_EQ(nlohmann::json::parse(read.out)["error"]["code"], "W225");
 }
 
 TEST(RunCatalogueTool, RefusesATablePastTheLimit) {
@@ -252,7 +253,7 @@ TEST(RunCatalogueTool, RefusesADeviceAsFileOrTableRatherThanReadingIt) {
         std::vector<std::string>{"--items", "/dev/zero", kFixtures + "small_shop.dat"}}) {
     ToolResult result = runCatalogueTool(args);
     EXPECT_EQ(result.exitCode, kExitBadInput) << args[0];
-    EXPECT_THAT(result.err, HasSubstr("/dev/zero: a character device, not a regular file"));
+    EXPECT_THAT(result.err, HasSubstr("/dev/zero: it is no regular file"));
   }
 }
 #endif

@@ -32,6 +32,7 @@ constexpr std::array kCodes{
     CodeEntry{code::kShopSlotNeverDrawn, "an entry in a slot a re-dress never sets"},
     CodeEntry{code::kShopSlotNotPlain, "a slot that is not a plain decimal number"},
     CodeEntry{code::kShopTooLarge, "a shop file too large to read at every re-dress"},
+    CodeEntry{code::kShopNotText, "not a shop file: a program, an archive or other binary data"},
     CodeEntry{code::kEntryFewerThanFourFields, "an entry line with fewer than four fields"},
     CodeEntry{code::kEntrySlotOutOfRange, "an entry's slot out of range"},
     CodeEntry{code::kEntryItemNotInTable, "an entry's item not in the item table"},

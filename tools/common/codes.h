@@ -50,6 +50,7 @@ inline constexpr std::string_view kShopEmptyField = "W221";
 inline constexpr std::string_view kShopSlotNeverDrawn = "W222";
 inline constexpr std::string_view kShopSlotNotPlain = "W223";
 inline constexpr std::string_view kShopTooLarge = "W224";
+inline constexpr std::string_view kShopNotText = "W225";
 inline constexpr std::string_view kEntryFewerThanFourFields = "W230";
 inline constexpr std::string_view kEntrySlotOutOfRange = "W231";
 inline constexpr std::string_view kEntryItemNotInTable = "W232";
