@@ -142,7 +142,7 @@ ItemTable readItemTableFile(const std::string& path, std::optional<std::uint32_t
   ItemTableLines positions = parseItemTable(
       std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), path);
   std::uint32_t count = itemCount.value_or(static_cast<std::uint32_t>(positions.size()));
-  return ItemTable{std::move(positions), count};
+  return ItemTable{std::move(positions), count, charsetOf(file.bytes)};
 }
 
 ShopReading readShopFile(const std::string& path, std::optional<ItemTable> table,

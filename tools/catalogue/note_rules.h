@@ -22,6 +22,7 @@ std::optional<Finding> utf16Note(const ShopReading& shop);
 std::optional<Finding> byteOrderMarkNote(const ShopReading& shop);
 std::optional<Finding> crOnlyNote(const ShopReading& shop);
 std::optional<Finding> ctrlZNote(const ShopReading& shop);
+std::optional<Finding> charsetNote(const ShopReading& shop);
 std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row);
@@ -44,8 +45,9 @@ std::optional<Finding> itemTablePositionNote(const ShopReading& shop, std::size_
 // Why the entry line of `row` was not taken (rejections.cpp), with its place.
 Finding rejectionFinding(const ShopReading& shop, std::size_t row);
 
-// A message argument: `value` shortened when long (shownField).
-MessageArg fieldArg(std::string_view name, std::string_view value);
+// A message argument: `value` shortened when long (shownField), as text
+// of the shop file in its charset.
+MessageArg fieldArg(const ShopReading& shop, std::string_view name, std::string_view value);
 MessageArg numberArg(std::string_view name, std::uint64_t value);
 
 }  // namespace wardrift

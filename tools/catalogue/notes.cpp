@@ -11,7 +11,7 @@ namespace {
 
 // A new kind of note is one rule in one of these tables. Within a piece,
 // notes come in the order of the table.
-constexpr std::array kFileRules{utf16Note, byteOrderMarkNote, crOnlyNote};
+constexpr std::array kFileRules{utf16Note, byteOrderMarkNote, crOnlyNote, charsetNote};
 constexpr std::array kPieceRules{loneCrNote,       nulByteNote,          cutLineNote,
                                  sectionLineNote,  endWordNote,          sectionWordNote,
                                  entryOutsideNote, emptyFieldNote,       slotNeverDrawnNote,
@@ -66,8 +66,8 @@ Finding noteFinding(std::string_view code, Message message, Message todo, Severi
   return {code, severity, {}, std::move(message), std::move(todo), {}};
 }
 
-MessageArg fieldArg(std::string_view name, std::string_view value) {
-  return {name, shownField(value)};
+MessageArg fieldArg(const ShopReading& shop, std::string_view name, std::string_view value) {
+  return {name, utf8Text(shownField(value), shop.charset)};
 }
 
 MessageArg numberArg(std::string_view name, std::uint64_t value) {

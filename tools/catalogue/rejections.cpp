@@ -23,12 +23,12 @@ Finding notInTable(const ShopReading& shop, MessageArg item, MessageArg slot,
                        Severity::kWarning);
   }
   return noteFinding(code::kEntryItemNotInTable,
-                     {"entry.item_not_in_table_near", {item, slot, fieldArg("near", *near)}}, todo,
-                     Severity::kWarning);
+                     {"entry.item_not_in_table_near", {item, slot, fieldArg(shop, "near", *near)}},
+                     todo, Severity::kWarning);
 }
 
 Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
-  MessageArg item = fieldArg("item", entry.item);
+  MessageArg item = fieldArg(shop, "item", entry.item);
   MessageArg slot{"slot", std::to_string(entry.slot)};
   MessageArg lastSlot = numberArg("last_slot", kSlotCount - 1);
   switch (entry.why) {

@@ -65,14 +65,14 @@ void addForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& h
       if (!options.json) result.out += formatWhy(shop, host, options.whyName);
       break;
     case ToolForm::kPicks:
-      result.out += formatPicks(shop.catalogue, host);
+      result.out += formatPicks(shop.catalogue, host, shop.charset);
       break;
     case ToolForm::kDraw: {
       // The tool's fixed seed, by the single-seed initialisation; the plug-in
       // always seeds from the random device.
       std::mt19937 engine(options.seed);
       for (std::uint32_t i = 0; i < options.drawCount; ++i) {
-        result.out += drawOutfit(shop.catalogue, host, engine);
+        result.out += drawOutfit(shop.catalogue, host, engine, shop.charset);
       }
       break;
     }

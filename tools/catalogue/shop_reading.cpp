@@ -134,6 +134,7 @@ ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
   shop.bytes = std::move(bytes);
   shop.rows = rowsOf(shop.bytes);
   shop.encoding = encodingOf(shop.bytes);
+  shop.charset = charsetOf(shop.bytes);
   shop.hasLineFeed = std::find(shop.bytes.begin(), shop.bytes.end(), '\n') != shop.bytes.end();
   shop.table = std::move(table);
   if (shop.table) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
+#include "tools/catalogue/file_charset.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/note.h"
 #include "tools/catalogue/piece_row.h"
@@ -31,7 +32,8 @@ struct ShopReading {
   std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
   TextEncoding encoding = TextEncoding::kSingleByte;
-  bool hasLineFeed = false;  // without one, the whole file is one line
+  Charset charset = Charset::kAscii;  // how its names read as text for people
+  bool hasLineFeed = false;           // without one, the whole file is one line
   // Every piece of the text in file order, past an end line too, where the
   // reader stops looking.
   std::vector<PieceRow> rows;

@@ -4,8 +4,8 @@
 
 namespace wardrift {
 
-std::string shownName(std::string_view bytes) {
-  return shownText(bytes);
+std::string shownName(std::string_view bytes, Charset charset) {
+  return shownText(utf8Text(bytes, charset));
 }
 
 std::string shownField(std::string_view field) {

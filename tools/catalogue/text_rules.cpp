@@ -101,6 +101,19 @@ std::optional<Finding> ctrlZNote(const ShopReading& shop) {
                   noteFinding(code::kShopCtrlZ, message, {"todo.remove_ctrl_z", {}}));
 }
 
+std::optional<Finding> charsetNote(const ShopReading& shop) {
+  if (!shop.table) return std::nullopt;
+  Charset table = shop.table->charset;
+  if (table == Charset::kAscii || shop.charset == Charset::kAscii || table == shop.charset) {
+    return std::nullopt;
+  }
+  bool tableUtf8 = table == Charset::kUtf8;
+  return fileNote(shop, 1,
+                  noteFinding(code::kTableOtherCharset,
+                              {tableUtf8 ? "table.utf8_shop_ansi" : "table.ansi_shop_utf8", {}},
+                              {"todo.same_charset", {}}));
+}
+
 std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row) {
   if (!singleByteText(shop) || !shop.hasLineFeed) return std::nullopt;
   std::size_t hidden = hiddenLineEnds(shop.rows[row].text);
@@ -133,17 +146,17 @@ std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row) {
   std::vector<MessageArg> args{
       numberArg("line", piece.line),     numberArg("length", piece.lineBytes),
       numberArg("most", kMaxPieceBytes), numberArg("cut", (piece.number - 1) * kMaxPieceBytes),
-      numberArg("piece", piece.number),  fieldArg("first", fields[0])};
+      numberArg("piece", piece.number),  fieldArg(shop, "first", fields[0])};
   bool endsSection = shop.clothesEnd == row;
   std::string_view id = endsSection ? "shop.cut_line_ends_section" : "shop.cut_line";
   std::string_view tail = lastField(before.text);
   std::string_view head = firstField(piece.text);
   if (before.text.find('\0') == std::string::npos && !tail.empty() && !head.empty()) {
     id = endsSection ? "shop.cut_field_ends_section" : "shop.cut_field";
-    args.push_back(fieldArg("field", std::string(tail) + std::string(head)));
+    args.push_back(fieldArg(shop, "field", std::string(tail) + std::string(head)));
     args.push_back(numberArg("before", before.number));
-    args.push_back(fieldArg("tail", tail));
-    args.push_back(fieldArg("head", head));
+    args.push_back(fieldArg(shop, "tail", tail));
+    args.push_back(fieldArg(shop, "head", head));
   }
   return noteFinding(code::kShopCutLine, {id, std::move(args)},
                      {"todo.shorten_line", {numberArg("shortest", kMaxPieceBytes - 1)}});

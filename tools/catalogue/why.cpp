@@ -123,7 +123,9 @@ Fate fateOf(const PieceRow& row) {
   return Fate::kOutsideClothes;
 }
 
-WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view typed) {
+  // The name as the file's bytes hold it: in an ANSI file, é is one byte.
+  std::string name = fileBytesOf(typed, shop.charset).value_or(std::string(typed));
   WhyAnswer answer;
   for (std::size_t i = 0; i < shop.rows.size(); ++i) {
     if (names(shop.rows[i], name)) answer.rows.push_back(i);
@@ -146,7 +148,7 @@ WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view nam
 
 std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
   WhyAnswer answer = whyOf(shop, host, name);
-  std::string shown = shownName(shownField(name));
+  std::string shown = shownName(shownField(name), Charset::kUtf8);
   std::string text = "lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n";
   for (std::size_t at = 0; at < answer.rows.size(); ++at) {
     std::size_t i = answer.rows[at];
@@ -159,8 +161,8 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
   if (answer.nearName) {
     std::string where = answer.nearName->row ? placeName(shop.rows[*answer.nearName->row].place())
                                              : "in the item table";
-    text += "  a name one letter or case away: " + shownName(shownField(answer.nearName->name)) +
-            ", " + where + "\n";
+    text += "  a name one letter or case away: " +
+            shownName(shownField(answer.nearName->name), shop.charset) + ", " + where + "\n";
   }
   text += shown + " per re-dress:\n";
   for (const SlotChance& slot : answer.perRedress) {
@@ -200,7 +202,7 @@ void writeWhyJson(const ShopReading& shop, OfflineHost& host, std::string_view n
   Json nearName = nullptr;
   if (answer.nearName) {
     std::optional<std::size_t> row = answer.nearName->row;
-    nearName = {{"name", answer.nearName->name},
+    nearName = {{"name", utf8Text(answer.nearName->name, shop.charset)},
                 {"place", row ? placeJson(findingPlace(shop.fileName, shop.rows[*row].place()))
                               : Json(nullptr)}};
   }

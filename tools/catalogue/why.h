@@ -40,7 +40,9 @@ struct WhyAnswer {
   std::vector<SlotChance> perRedress;
 };
 
-WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name);
+// `typed` is UTF-8, as given on the command line; it is matched against the
+// file's bytes in the file's charset.
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view typed);
 
 Fate fateOf(const PieceRow& row);
 

@@ -40,6 +40,7 @@ constexpr std::array kCodes{
     // The item table.
     CodeEntry{code::kTableItemBeyondSearched, "an item beyond the positions the game searches"},
     CodeEntry{code::kTableFlaggedLater, "an item flagged only at a later position"},
+    CodeEntry{code::kTableOtherCharset, "the item table and the shop file in different encodings"},
     CodeEntry{code::kTableUtf16, "the item table is UTF-16 text"},
     CodeEntry{code::kTableNoFlag, "an item table line without FLAG"},
     CodeEntry{code::kTableMoreThanNameFlag, "an item table line with more than NAME FLAG"},

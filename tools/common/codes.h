@@ -59,6 +59,7 @@ inline constexpr std::string_view kEntryItemNotFlagged = "W233";
 // The item table, as the catalogue tool reads it (--items).
 inline constexpr std::string_view kTableItemBeyondSearched = "W501";
 inline constexpr std::string_view kTableFlaggedLater = "W502";
+inline constexpr std::string_view kTableOtherCharset = "W503";
 inline constexpr std::string_view kTableUtf16 = "W510";
 inline constexpr std::string_view kTableNoFlag = "W511";
 inline constexpr std::string_view kTableMoreThanNameFlag = "W512";
