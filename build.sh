@@ -130,6 +130,8 @@ run_fuzz() {  # run_fuzz SECONDS: all targets at once, each for SECONDS
 cmd_bench() {
   build bench
   build/bench/bench/wardrift_bench
+  echo
+  build/bench/bench/wardrift_catalogue_tool_bench
   wine_ready
   build windows
   echo

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "temp_path.h"
 #include "tools/catalogue/not_text.h"
 #include "tools/catalogue/run_catalogue_tool.h"
 #include "tools/common/exit_codes.h"
@@ -54,8 +55,7 @@ TEST(NotTextKind, NamesWhatAFileThatIsNoTextLooksLike) {
 // A game folder in the temporary folder, removed at the end.
 class GameFolder {
  public:
-  GameFolder() : root_(fs::temp_directory_path() / "wardrift-catalogue-game") {
-    fs::remove_all(root_);
+  GameFolder() : root_(uniqueTempPath("game")) {
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "scripts");
     std::ofstream(root_ / "data" / "shopping.dat") << "section prices\nsection Clothes\n"
@@ -78,8 +78,7 @@ TEST(ShopFileBeside, IsTheShopFileOfTheGameFolderTheProgramStandsIn) {
     ASSERT_TRUE(found) << program;
     EXPECT_TRUE(fs::equivalent(*found, shop)) << program;
   }
-  EXPECT_EQ(shopFileBeside((fs::temp_directory_path() / "no-game" / "x.exe").string()),
-            std::nullopt);
+  EXPECT_EQ(shopFileBeside((uniqueTempPath("no-game") / "x.exe").string()), std::nullopt);
 }
 
 TEST(ShopFileBeside, GivesTheReportOfADoubleClickAndOtherwiseSaysHowToDropAFile) {
@@ -88,8 +87,7 @@ TEST(ShopFileBeside, GivesTheReportOfADoubleClickAndOtherwiseSaysHowToDropAFile)
   ToolResult report = runCatalogueTool({}, beside);
   EXPECT_EQ(report.exitCode, kExitDone);
   EXPECT_THAT(report.out, HasSubstr("entry lines taken: 1\n"));
-  ToolContext alone{(fs::temp_directory_path() / "no-game" / "wardrift-catalogue.exe").string(),
-                    80};
+  ToolContext alone{(uniqueTempPath("no-game") / "wardrift-catalogue.exe").string(), 80};
   ToolResult none = runCatalogueTool({}, alone);
   EXPECT_EQ(none.exitCode, kExitBadInput);
   EXPECT_THAT(none.err,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "temp_path.h"
 #include "tools/catalogue/input_limits.h"
 #include "tools/common/exit_codes.h"
 
@@ -144,9 +145,7 @@ TEST(RunCatalogueTool, JsonNamesTheCodeOfAnInputError) {
 // without filling a disk.
 class LargeFile {
  public:
-  explicit LargeFile(const char* name, std::uint64_t bytes)
-      : path_(std::filesystem::temp_directory_path() /
-              (std::string("wardrift-catalogue-") + name + std::to_string(bytes))) {
+  explicit LargeFile(const char* name, std::uint64_t bytes) : path_(uniqueTempPath(name)) {
     std::ofstream(path_) << "section prices\n";
     std::filesystem::resize_file(path_, bytes);
   }
@@ -182,8 +181,7 @@ TEST(RunCatalogueTool, RefusesATablePastTheLimit) {
 // A scratch file of the given bytes, removed at the end.
 class ScratchShop {
  public:
-  ScratchShop(const char* name, std::string_view bytes)
-      : path_(std::filesystem::temp_directory_path() / name) {
+  ScratchShop(const char* name, std::string_view bytes) : path_(uniqueTempPath(name)) {
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   ~ScratchShop() { std::filesystem::remove(path_); }
@@ -204,12 +202,11 @@ bool holdsControlBytes(std::string_view text) {
 TEST(RunCatalogueTool, EveryFormEscapesTheControlBytesOfTheFile) {
   // A name that would retitle a terminal, a part that would clear it, a
   // line cut in its middle by a NUL, and a garment that is not flagged.
-  ScratchShop shop("wardrift-catalogue-controls.dat",
-                   std::string("section prices\nsection Clothes\n"
-                               "evil\x1b]0;PWNED\x07name, 10, part\x1b[2J, 0\n"
-                               "evil\x1b]0;PWNED\x07name, 10, other\x1b[2J, 5\n"
-                               "hat\x7f, 1, \x1b[1m") +
-                       std::string("\0, 13\nend\n", 9));
+  ScratchShop shop("controls.dat", std::string("section prices\nsection Clothes\n"
+                                               "evil\x1b]0;PWNED\x07name, 10, part\x1b[2J, 0\n"
+                                               "evil\x1b]0;PWNED\x07name, 10, other\x1b[2J, 5\n"
+                                               "hat\x7f, 1, \x1b[1m") +
+                                       std::string("\0, 13\nend\n", 9));
   const std::string name = "evil\x1b]0;PWNED\x07name";
   const std::string shown = "evil\\x1B]0;PWNED\\x07name";
   struct Case {
@@ -239,14 +236,23 @@ TEST(RunCatalogueTool, EveryFormEscapesTheControlBytesOfTheFile) {
 }
 
 TEST(RunCatalogueTool, TheItemTablesErrorLineEscapesTheControlBytesOfTheTable) {
-  ScratchShop table("wardrift-catalogue-controls.txt", "coat 1\nbad\x1b[2J\n");
+  ScratchShop table("controls.txt", "coat 1\nbad\x1b[2J\n");
   ToolResult result = runCatalogueTool({"--items", table.path(), kFixtures + "small_shop.dat"});
   EXPECT_EQ(result.exitCode, kExitBadInput);
   EXPECT_FALSE(holdsControlBytes(result.err)) << result.err;
   EXPECT_THAT(result.err, HasSubstr(":2: no FLAG after the name"));
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// cmd hands "C:\Games\shop.dat\"" over with a quote at its end.
+TEST(RunCatalogueTool, TakesFileAndTableAsCmdHandsThemOver) {
+  std::string shop = kFixtures + "small_shop.dat";
+  std::replace(shop.begin(), shop.end(), '/', '\\');
+  ToolResult result =
+      runCatalogueTool({"--picks", "--items", kFixtures + "small_items.txt\"", shop + "\""});
+  EXPECT_EQ(result.exitCode, kExitDone) << result.err;
+}
+#else
 TEST(RunCatalogueTool, RefusesADeviceAsFileOrTableRatherThanReadingIt) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"/dev/zero"},

@@ -21,6 +21,7 @@
 #include "tools/common/offline_host.h"
 #include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
+#include "tools/common/windows_path.h"
 
 namespace wardrift {
 namespace {
@@ -95,9 +96,23 @@ void addError(const InputError& error, const ToolOptions* options, std::string_v
   }
 }
 
+// A path as given, in the one form both tools take: on Windows without the
+// quote cmd leaves, a long-path or device prefix, or a final backslash.
+std::string givenPath(const std::string& given) {
+#ifdef _WIN32
+  return plainWindowsPath(given);
+#else
+  return given;
+#endif
+}
+
 // The shop files to read: those given, or the one beside the program.
 std::vector<std::string> shopFiles(const ToolOptions& options, const ToolContext& context) {
-  if (!options.files.empty()) return options.files;
+  if (!options.files.empty()) {
+    std::vector<std::string> files;
+    for (const std::string& given : options.files) files.push_back(givenPath(given));
+    return files;
+  }
   std::optional<std::string> beside = shopFileBeside(context.programPath);
   if (!beside) throw InputError(code::kCatalogueBadArgument, {"arg.no_file_nearby", {}});
   return {*beside};
@@ -111,7 +126,8 @@ ToolResult run(const ToolOptions& options, const ToolContext& context) {
   // With --check, 1 says that the file is not clean.
   if (options.form == ToolForm::kCheck) result.exitCodeIfUnwritten = kExitBadInput;
   std::optional<ItemTable> table;
-  if (options.itemTable) table = readItemTableFile(*options.itemTable, options.itemCount);
+  if (options.itemTable)
+    table = readItemTableFile(givenPath(*options.itemTable), options.itemCount);
   std::vector<std::string> files = shopFiles(options, context);
   bool bad = false;
   for (const std::string& given : files) {
