@@ -22,12 +22,15 @@ namespace {
 
 constexpr std::string_view kTool = "wardrift-doctor";
 
-// Input the doctor cannot use: one line on standard error, and for --json
-// the same as a JSON object, so that every game given gives one.
+// Input the doctor cannot use: its sentence on standard error, wrapped to
+// the console's width, and for --json one line there and the same as a JSON
+// object, so that every game given gives one.
 void refuse(const DoctorError& error, bool json, const MessageCatalogue& messages,
-            ToolResult& result) {
+            std::size_t width, ToolResult& result) {
   result.exitCode = kExitBadInput;
-  result.err += oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  std::string line = oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  line.pop_back();  // its line end
+  result.err += (json ? line : wrapText(line, width, 0, 2)) + '\n';
   if (json) result.out += jsonError(error, messages);
 }
 
@@ -64,7 +67,7 @@ ToolResult reportOf(const std::vector<Outcome>& outcomes, bool json, const ToolC
   result.forPrograms = json;
   for (const Outcome& outcome : outcomes) {
     if (const auto* error = std::get_if<DoctorError>(&outcome)) {
-      refuse(*error, json, messages, result);
+      refuse(*error, json, messages, context.outputWidth, result);
       continue;
     }
     const Examination& examination = std::get<Examination>(outcome);
@@ -86,7 +89,7 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
   DoctorArguments arguments = parseArguments(args);
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
-      return printed(kUsage);
+      return printed(usageText(messages, context.outputWidth));
     case DoctorArguments::Action::kVersion:
       return printed(versionLine(kTool));
     case DoctorArguments::Action::kExamine:

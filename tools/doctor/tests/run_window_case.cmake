@@ -94,7 +94,8 @@ endif()
 
 # The window, line for line from the report (wrapped at 80 columns, which
 # the window leaves to its own width): its first line the verdict (a
-# refusal's without the program's name before it), up to a blank line what
+# refusal's without the program's name before it, its further lines indented
+# by two), up to a blank line what
 # stops Wardrift; then each row with its mark, "[!!]" a warning or a
 # problem, and its "What to do" (a row's further lines indented by seven);
 # the details stay in the report; the files read (a path's further lines
@@ -110,6 +111,8 @@ foreach(line IN LISTS lines)
   if(part STREQUAL "head")
     if(line STREQUAL "")
       set(part rows)
+    elseif(line MATCHES "^  (.*)$" AND reason STREQUAL "")
+      string(APPEND verdict " ${CMAKE_MATCH_1}")  # a refusal's further line
     elseif(verdict STREQUAL "")
       string(REGEX REPLACE "^wardrift-doctor: " "" verdict "${line}")
     else()
