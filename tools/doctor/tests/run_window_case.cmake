@@ -179,11 +179,18 @@ endif()
 expect("the version" "control: Static: (wardrift-doctor ")
 expect("the copy button" "control: Button: Copy report\n")
 expect("the close button" "control: Button: Close\n")
+# "Open the game's folder", where there is one, opens a window of the
+# folder (titled with its name).
 string(FIND "${seen}" "control: Button: Open the game's folder\n" open)
 if(OPENS_FOLDER AND open EQUAL -1)
   message(FATAL_ERROR "no button to open the game's folder:\n${seen}")
 elseif(NOT OPENS_FOLDER AND NOT open EQUAL -1)
   message(FATAL_ERROR "a button to open a game's folder where there is none:\n${seen}")
+endif()
+if(OPENS_FOLDER)
+  expect("the game's folder opened" "opened: game\n")
+else()
+  expect("no folder opened" "opened: nothing\n")
 endif()
 
 # "Copy report": the report as a prompt shows it, and the window says so.

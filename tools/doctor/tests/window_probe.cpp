@@ -6,7 +6,9 @@
 //     whether it has a console; its window's title and size, and
 //     its controls' texts ("control: CLASS: TEXT"); its window as a picture
 //     in SCREENSHOT.bmp; "Copy report" clicked, the clipboard's text and the
-//     controls' texts after it; then "Close" clicked and its exit code.
+//     controls' texts after it; "Open the game's folder" clicked and the
+//     title of the window that opens; then "Close" clicked and its exit
+//     code.
 //   window_probe --prompt DOCTOR [ARG...]
 //     The doctor on the probe's own console, as a prompt starts it: the most
 //     windows it had at once, the console's text, its exit code.
@@ -14,6 +16,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -83,6 +86,17 @@ std::vector<HWND> visibleWindowsOf(DWORD processId) {
   WindowSearch search{processId, {}};
   EnumWindows(takeIfVisible, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+BOOL CALLBACK takeAnyVisible(HWND window, LPARAM data) {
+  if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> visibleWindows() {
+  std::vector<HWND> found;
+  EnumWindows(takeAnyVisible, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 std::wstring textOf(HWND window) {
@@ -178,6 +192,23 @@ DWORD exitCodeOf(HANDLE process) {
   return code;
 }
 
+// "Open the game's folder" clicked: the title of the window that opens
+// (the folder's name), which the probe then closes; none without the button.
+void openGameFolder(HWND dialog) {
+  std::vector<HWND> before = visibleWindows();
+  SendMessageW(dialog, TDM_CLICK_BUTTON, wardrift::doctor::kOpenGameFolderCommand, 0);
+  for (int tries = 0; tries < 30; ++tries) {
+    Sleep(100);
+    for (HWND window : visibleWindows()) {
+      if (std::find(before.begin(), before.end(), window) != before.end()) continue;
+      std::printf("opened: %s\n", utf8(textOf(window)).c_str());
+      PostMessageW(window, WM_CLOSE, 0, 0);
+      return;
+    }
+  }
+  std::printf("opened: nothing\n");
+}
+
 int doubleClick(const wchar_t* screenshot, int argc, wchar_t** argv) {
   emptyClipboard();
   // Explorer has no console: a console program it starts gets a new one, a
@@ -211,6 +242,7 @@ int doubleClick(const wchar_t* screenshot, int argc, wchar_t** argv) {
   std::printf("--- clipboard\n%s\n--- end of clipboard\n", clipboardText().c_str());
   std::printf("after copying:\n");
   printControls(dialog);
+  openGameFolder(dialog);
   SendMessageW(dialog, TDM_CLICK_BUTTON, wardrift::doctor::kCloseCommand, 0);
   std::printf("exit: %lu\n", exitCodeOf(doctor.hProcess));
   return 0;
