@@ -57,7 +57,7 @@ void requireRowsArePieces(const ShopReading& shop) {
   for (; reader.next(); ++row) {
     require(row < shop.rows.size(), "a row for each piece");
     std::string_view piece(reader.piece(), reader.pieceLength() - (reader.endsLine() ? 1 : 0));
-    require(shop.rows[row].text == piece, "a row views the bytes of its piece");
+    require(shop.rows[row].text() == piece, "a row views the bytes of its piece");
     require(shop.rows[row].endsLine == reader.endsLine(), "a row ends a line as its piece does");
   }
   require(row == shop.rows.size(), "no row without its piece");
