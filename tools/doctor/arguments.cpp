@@ -1,21 +1,39 @@
 #include "tools/doctor/arguments.h"
 
+#include <algorithm>
+
 #include "tools/common/codes.h"
 #include "tools/common/command_line.h"
+#include "tools/common/display_text.h"
 
 namespace wardrift::doctor {
 
-const char* const kUsage =
-    "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER | FILE-IN-A-GAME-FOLDER]...\n"
-    "Tells whether Wardrift will work in this copy of the game, and if not, what to do.\n"
-    "Without GAME, looks for the game's executable beside the doctor and in the folder above.\n"
-    "A file or folder in a game's folder (the plug-in, the shop file, data) stands for the\n"
-    "game; several games are examined in turn.\n"
-    "  --json        the findings as one JSON object a game, one line each (for bad input too)\n"
-    "  --version     the doctor's version\n"
-    "  -h, --help    this text\n"
-    "Exit code: 0 ready, 1 Wardrift will not work yet or only in the default outfit,\n"
-    "2 not the game or bad input.\n";
+std::string usageText(const MessageCatalogue& messages, std::size_t width) {
+  width = std::max<std::size_t>(width, 40);
+  // Each line a message; an option's words wrap under its own column.
+  constexpr std::size_t kOptionColumn = 16;
+  std::string text;
+  auto line = [&](std::string_view id, std::size_t indent) {
+    text += wrapText(messages.format({id, {}}), width, 0, indent) + '\n';
+  };
+  line("usage", 7);
+  for (std::string_view id : {"usage-what", "usage-without-game", "usage-dropped"}) line(id, 0);
+  for (const auto& [option, id] : {std::pair{"--json", "usage-json"},
+                                   {"--version", "usage-version"},
+                                   {"-h, --help", "usage-help"}}) {
+    std::string column = "  " + std::string(option);
+    column.resize(kOptionColumn, ' ');
+    std::string words = wrapText(messages.format({id, {}}), width - kOptionColumn);
+    for (std::size_t at = 0; at <= words.size();) {
+      std::size_t end = std::min(words.find('\n', at), words.size());
+      text += column + words.substr(at, end - at) + '\n';
+      column.assign(kOptionColumn, ' ');
+      at = end + 1;
+    }
+  }
+  line("usage-exit", 0);
+  return text;
+}
 
 DoctorArguments parseArguments(std::span<const std::string> args) {
   DoctorArguments parsed;

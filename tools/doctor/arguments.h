@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/message.h"
 #include "tools/doctor/doctor_error.h"
 
 namespace wardrift::doctor {
@@ -24,6 +25,7 @@ struct DoctorArguments {
 // options, for a game whose name begins with '-'.
 DoctorArguments parseArguments(std::span<const std::string> args);
 
-extern const char* const kUsage;
+// What --help prints, in the messages' language, wrapped to `width`.
+std::string usageText(const MessageCatalogue& messages, std::size_t width);
 
 }  // namespace wardrift::doctor
