@@ -70,8 +70,25 @@ std::size_t outputWidth() {
 void useLineEnds(std::FILE*, LineEnds) {}
 #endif
 
-bool writeAll(std::FILE* file, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+bool writeAll(std::FILE* file, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// Writes the output the run made, then the output it makes as it is written:
+// whether all of it went out. What that making throws ends the output and
+// becomes the run's error.
+bool writeOutput(std::string_view tool, ToolResult& result) {
+  bool written = writeAll(stdout, result.out);
+  if (written && result.moreOut) {
+    try {
+      written = result.moreOut([](std::string_view text) { return writeAll(stdout, text); });
+    } catch (...) {
+      ToolResult failure = resultOfFailure(tool, std::current_exception());
+      result.exitCode = failure.exitCode;
+      result.err += failure.err;
+    }
+  }
+  return std::fflush(stdout) == 0 && written;
 }
 
 // Runs the tool and writes what it gives: its exit code.
@@ -83,7 +100,7 @@ int runAndWrite(std::string_view tool, const std::vector<std::string>& args,
     result = resultOfFailure(tool, std::current_exception());
   }
   useLineEnds(stdout, result.lineEnds);
-  bool written = writeAll(stdout, result.out);
+  bool written = writeOutput(tool, result);
   useLineEnds(stdout, LineEnds::kText);
   std::fputs(result.err.c_str(), stderr);
   if (!written) {
