@@ -89,7 +89,7 @@ jobs=$(nproc)
 
 # The fuzz targets, each with the name of its seed corpus and dictionary in fuzz/.
 fuzz_targets=(shop_reader_fuzz:shop shop_differential_fuzz:shop shop_file_fuzz:shop
-  tool_files_fuzz:tools)
+  tool_files_fuzz:tools game_image_fuzz:tools version_resource_fuzz:version)
 
 run_fuzz() {  # run_fuzz SECONDS: all targets at once, each for SECONDS
   build fuzz

@@ -15,8 +15,11 @@ struct WholeFile {
   std::string reason;  // the system's reason, for kOpen and kRead
 };
 
-// `path` is UTF-8. Reads in chunks up to `maxBytes` rather than trusting a size from seeking:
-// the path may name a pipe or a device.
+// `path` is UTF-8. Only a regular file is read; anything else under that
+// name, such as a FIFO or a device, fails to open with a reason such as
+// "a FIFO, not a regular file", and is never waited on. Reads in chunks up
+// to `maxBytes`, the size at opening being no promise: the file may change
+// while it is read.
 WholeFile readWholeFile(const std::string& path,
                         std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 

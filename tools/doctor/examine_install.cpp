@@ -1,5 +1,8 @@
 #include "tools/doctor/examine_install.h"
 
+#include <set>
+
+#include "tools/common/file_identity.h"
 #include "tools/doctor/game_folder.h"
 
 namespace wardrift::doctor {
@@ -31,6 +34,14 @@ bool isLoader(const LibraryFile& library) {
 
 InstallFindings examineInstall(const std::string& executable) {
   InstallFindings findings;
+  // Each file counts once, under the first path that reaches it as what it
+  // counts as: a scripts folder linked as plugins, or a hard link of the
+  // plug-in, is no second copy.
+  std::set<FileIdentity> counted;
+  auto firstTimeCounted = [&](const std::string& path) {
+    std::optional<FileIdentity> identity = fileIdentity(path);
+    return !identity || counted.insert(*identity).second;
+  };
   auto examine = [&](const std::string& path) {
     LibraryFile library = examineLibrary(path);
     if (wasRead(library)) findings.filesRead.push_back(path);
@@ -38,17 +49,15 @@ InstallFindings examineInstall(const std::string& executable) {
   };
   for (const PluginCandidate& candidate : pluginCandidates(executable)) {
     LibraryFile library = examine(candidate.path);
-    if (isPluginCopy(library, candidate.namedAsThePlugin)) {
+    if (isPluginCopy(library, candidate.namedAsThePlugin) && firstTimeCounted(candidate.path)) {
       findings.pluginCopies.push_back(std::move(library));
     }
   }
   std::vector<std::string> folders = pluginFolders(executable);
-  for (const std::string& path : loaderPaths(folders.front())) {
-    findings.loaders.push_back(examine(path));
-  }
-  for (std::size_t i = 1; i < folders.size(); ++i) {
+  for (std::size_t i = 0; i < folders.size(); ++i) {
     for (const std::string& path : loaderPaths(folders[i])) {
-      findings.loadersElsewhere.push_back(examine(path));
+      if (!firstTimeCounted(path)) continue;
+      (i == 0 ? findings.loaders : findings.loadersElsewhere).push_back(examine(path));
     }
   }
   return findings;

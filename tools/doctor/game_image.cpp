@@ -18,7 +18,7 @@ constexpr std::array<std::uint8_t, 20> kShortcutHeader = {
 constexpr std::string_view kInternetShortcut = "[InternetShortcut]";
 
 template <typename Start>
-bool beginsWith(const std::vector<std::uint8_t>& bytes, const Start& start) {
+bool beginsWith(std::span<const std::uint8_t> bytes, const Start& start) {
   return bytes.size() >= start.size() &&
          std::equal(start.begin(), start.end(), bytes.begin(),
                     [](auto a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
@@ -45,25 +45,29 @@ GameImageRead otherProgram(std::string why) {
 
 }  // namespace
 
-GameImageRead readGameImage(const std::string& path) {
-  WholeFile file = readWholeFile(path, kMaxExecutableFileSize);
-  if (file.failure != WholeFile::Failure::kNone) return {std::nullopt, {}, whyNotRead(file, path)};
-  if (beginsWith(file.bytes, kShortcutHeader) || beginsWith(file.bytes, kInternetShortcut)) {
+GameImageRead gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (beginsWith(bytes, kShortcutHeader) || beginsWith(bytes, kInternetShortcut)) {
     return {std::nullopt,
             {},
             path +
                 " is a shortcut, not the game's program: drag the game's program itself (from "
                 "the game's folder), or the game's folder, onto wardrift-doctor.exe"};
   }
-  PeHeadersResult headers = readPeHeaders(file.bytes);
+  PeHeadersResult headers = readPeHeaders(bytes);
   if (headers.failure == PeFailure::kNot32Bit) return otherProgram(headers.error);
   if (headers.headers && headers.headers->base != host::kImageBase) {
     return otherProgram("a program made to load at " + hex32(headers.headers->base) +
                         ", where the game loads at " + hex32(host::kImageBase));
   }
-  PeReadResult pe = readPeImage(file.bytes);
+  PeReadResult pe = readPeImage(bytes);
   if (!pe.image) return {std::nullopt, {}, path + ": " + pe.error};
   return {std::move(pe.image), {}, {}};
+}
+
+GameImageRead readGameImage(const std::string& path) {
+  WholeFile file = readWholeFile(path, kMaxExecutableFileSize);
+  if (file.failure != WholeFile::Failure::kNone) return {std::nullopt, {}, whyNotRead(file, path)};
+  return gameImageOf(path, file.bytes);
 }
 
 }  // namespace wardrift::doctor

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "tools/doctor/pe_image.h"
@@ -22,5 +23,8 @@ struct GameImageRead {
 };
 
 GameImageRead readGameImage(const std::string& path);
+
+// The same for the bytes of the file at `path`, already read.
+GameImageRead gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace wardrift::doctor

@@ -33,11 +33,12 @@ inline constexpr std::uint16_t kCharacteristicDll = 0x2000;
 
 // Follows the file header; the PE32 layout.
 namespace optional_header {
-inline constexpr std::uint64_t kMagic = 0;           // 16 bits
-inline constexpr std::uint64_t kImageBase = 28;      // 32 bits
-inline constexpr std::uint64_t kSizeOfImage = 56;    // 32 bits
-inline constexpr std::uint64_t kSizeOfHeaders = 60;  // 32 bits
-inline constexpr std::uint64_t kSizeRead = 64;       // the fields above and all before them
+inline constexpr std::uint64_t kMagic = 0;              // 16 bits
+inline constexpr std::uint64_t kImageBase = 28;         // 32 bits
+inline constexpr std::uint64_t kSectionAlignment = 32;  // 32 bits
+inline constexpr std::uint64_t kSizeOfImage = 56;       // 32 bits
+inline constexpr std::uint64_t kSizeOfHeaders = 60;     // 32 bits
+inline constexpr std::uint64_t kSizeRead = 64;          // the fields above and all before them
 inline constexpr std::uint64_t kNumberOfDataDirectories = 92;  // 32 bits
 inline constexpr std::uint64_t kResourceTable = 96 + 2 * 8;    // data directory 2: RVA, size
 inline constexpr std::uint64_t kResourceTableIndex = 2;
@@ -72,9 +73,26 @@ PeHeadersResult damaged(const char* format, std::uint64_t a = 0, std::uint64_t b
   return failure(PeFailure::kDamaged, format, a, b);
 }
 
-PeHeadersResult sectionFailure(std::uint64_t index, const std::string& name, const char* what) {
-  return {std::nullopt, PeFailure::kDamaged,
-          "section " + std::to_string(index + 1) + " (" + name + ") " + what};
+std::string sectionLabel(std::uint64_t index, const std::string& name) {
+  return "section " + std::to_string(index + 1) + " (" + name + ")";
+}
+
+PeHeadersResult sectionFailure(std::uint64_t index, const std::string& name,
+                               const std::string& what) {
+  return {std::nullopt, PeFailure::kDamaged, sectionLabel(index, name) + " " + what};
+}
+
+// The memory page of 32-bit Windows: the loader maps whole pages.
+inline constexpr std::uint64_t kPageSize = 0x1000;
+
+// Where the image may end at most: its last byte mapped (that of the headers,
+// or of the last section), rounded up to the section alignment, or to a page
+// when that is smaller or no power of two.
+std::uint64_t describedImageEnd(std::uint64_t lastByte, std::uint32_t sectionAlignment) {
+  bool powerOfTwo = sectionAlignment != 0 && (sectionAlignment & (sectionAlignment - 1)) == 0;
+  std::uint64_t alignment =
+      powerOfTwo ? std::max<std::uint64_t>(sectionAlignment, kPageSize) : kPageSize;
+  return (lastByte + alignment - 1) / alignment * alignment;
 }
 
 // A section name fit for a one-line message: printable ASCII, others as '?'.
@@ -155,6 +173,11 @@ PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
   if (!file.holds(table, sectionCount * section_header::kSize)) {
     return damaged("truncated: the table of %llu sections lies outside the file", sectionCount);
   }
+  // The loader maps the headers, then each section above the one before it:
+  // sections out of that order, or overlapping in memory, are no image. Each
+  // byte of the image then comes from one place at most, so laying it out
+  // costs no more than its size, however many sections there are.
+  std::uint64_t mappedEnd = headers.headersSize;
   for (std::uint64_t i = 0; i < sectionCount; ++i) {
     std::uint64_t entry = table + i * section_header::kSize;
     PeSection s{
@@ -170,7 +193,22 @@ PeHeadersResult readPeHeaders(std::span<const std::uint8_t> bytes) {
     if (std::uint64_t{s.virtualAddress} + s.virtualSpan > headers.imageSize) {
       return sectionFailure(i, s.name, "lies outside the image");
     }
+    if (s.virtualAddress < mappedEnd) {
+      if (i == 0) return sectionFailure(i, s.name, "overlaps the headers in memory");
+      const PeSection& before = headers.sections.back();
+      return sectionFailure(
+          i, s.name,
+          std::string(s.virtualAddress < before.virtualAddress ? "comes before " : "overlaps ") +
+              sectionLabel(i - 1, before.name) + " in memory");
+    }
+    mappedEnd = std::uint64_t{s.virtualAddress} + s.virtualSpan;
     headers.sections.push_back(std::move(s));
+  }
+  std::uint64_t describedEnd =
+      describedImageEnd(mappedEnd, file.u32(optionalHeader + optional_header::kSectionAlignment));
+  if (headers.imageSize > describedEnd) {
+    return damaged("an image of 0x%llX bytes, but its headers and sections end at 0x%llX",
+                   headers.imageSize, mappedEnd);
   }
   return {std::move(headers), PeFailure::kNone, {}};
 }

@@ -24,8 +24,10 @@ struct PeSection {
   std::uint32_t rawSize;
 };
 
-// The headers of a 32-bit x86 PE file, every section checked to lie within
-// the file and the image.
+// The headers of a 32-bit x86 PE file as a loader maps them: every section's
+// raw data within the file, the sections in the order of their addresses and
+// apart in memory, all within an image no larger than they and the headers
+// make it.
 struct PeHeaders {
   bool isDll;
   HostAddress base;  // the preferred image base

@@ -138,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
                      poke32(f, sectionField(0, layout::kVirtualSize), 0x2000);
                    },
                    "lies outside the image"},
+        BrokenCase{"SectionsOutOfOrder",
+                   [](auto& f) { poke32(f, sectionField(1, layout::kVirtualAddress), 0x800); },
+                   "section 2 (.data) comes before section 1 (.text) in memory"},
+        BrokenCase{"SectionsOverlappingInMemory",
+                   [](auto& f) { poke32(f, sectionField(1, layout::kVirtualAddress), 0x17FF); },
+                   "section 2 (.data) overlaps section 1 (.text) in memory"},
+        BrokenCase{"SectionOverTheHeaders",
+                   [](auto& f) { poke32(f, sectionField(0, layout::kVirtualAddress), 0x100); },
+                   "section 1 (.text) overlaps the headers in memory"},
+        BrokenCase{"ImageLargerThanItsSections",
+                   [](auto& f) { poke32(f, layout::kSizeOfImage, 0x5000); },
+                   "an image of 0x5000 bytes, but its headers and sections end at 0x3100"},
+        BrokenCase{"ImageLargerThanItsSectionAlignmentAllows",
+                   [](auto& f) {
+                     poke32(f, layout::kSectionAlignment, 0x2000);
+                     poke32(f, layout::kSizeOfImage, 0x6000);
+                   },
+                   "an image of 0x6000 bytes"},
         BrokenCase{"UnprintableSectionName",
                    [](auto& f) {
                      f[sectionField(1, 0)] = '\n';
@@ -145,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "section 2 (?data) has raw data"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(PeImage, TakesAnImageRoundedUpToItsSectionAlignment) {
+  for (std::uint32_t alignment : {0x1000u, 0x10000u}) {
+    PeBlueprint blueprint = twoSections();
+    blueprint.sectionAlignment = alignment;
+    blueprint.sizeOfImage = alignment == 0x1000 ? 0x4000 : 0x10000;
+    PeReadResult result = readPeImage(writePe(blueprint));
+    ASSERT_TRUE(result.image.has_value()) << alignment << ": " << result.error;
+    EXPECT_EQ(result.image->bytes.size(), blueprint.sizeOfImage);
+  }
+}
+
+TEST(PeImage, TakesSectionsThatTouchOrLeaveGapsOrHoldNothing) {
+  PeBlueprint blueprint;
+  blueprint.sections = {{".text", 0x1000, 0x10, std::vector<std::uint8_t>(0x10, 0xAA)},
+                        {".empty", 0x1010, 0, {}},
+                        {".next", 0x1010, 0, std::vector<std::uint8_t>(0x10, 0xBB)},
+                        {".far", 0x8000, 0, std::vector<std::uint8_t>(0x10, 0xCC)}};
+  PeReadResult result = readPeImage(writePe(blueprint));
+  ASSERT_TRUE(result.image.has_value()) << result.error;
+  EXPECT_EQ(result.image->bytes[0x1010], 0xBB);
+  EXPECT_EQ(result.image->bytes[0x8000], 0xCC);
+}
+
+// As many sections as the format allows, each of them the whole image: were
+// each one laid out, the work would be their number times the image's size.
+TEST(PeImage, RefusesTheMostSectionsEachTheWholeImageAtTheSecondOne) {
+  std::vector<std::uint8_t> file = testing_support::sectionsOverAndOver(0xFFFF, 0x400000);
+  file.resize(0x400000, 0);
+  PeReadResult result = readPeImage(file);
+  expectRefusedInOneLine(result);
+  EXPECT_EQ(result.error, "section 2 (.all) overlaps section 1 (.all) in memory");
+}
 
 TEST(PeImage, RefusesEveryTruncationOfAGoodFileInOneLine) {
   std::vector<std::uint8_t> file = writePe(twoSections());

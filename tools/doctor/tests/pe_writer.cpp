@@ -46,6 +46,7 @@ std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint) {
   poke32(bytes, layout::kResourceTable, blueprint.resourcesAddress);
   poke32(bytes, layout::kResourceTable + 4, blueprint.resourcesSize);
   poke32(bytes, layout::kImageBase, blueprint.imageBase);
+  poke32(bytes, layout::kSectionAlignment, blueprint.sectionAlignment);
   poke32(bytes, layout::kSizeOfImage,
          blueprint.sizeOfImage != 0 ? blueprint.sizeOfImage : imageEnd);
   poke32(bytes, layout::kSizeOfHeaders, static_cast<std::uint32_t>(headersEnd));
@@ -63,6 +64,22 @@ std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint) {
     raw += s.raw.size();
   }
   return bytes;
+}
+
+std::vector<std::uint8_t> sectionsOverAndOver(std::uint16_t count, std::uint32_t imageSize) {
+  PeBlueprint blueprint;
+  blueprint.sections.assign(count, {".all", 0, 0, {}});
+  blueprint.sizeOfImage = imageSize;
+  std::vector<std::uint8_t> headers = writePe(blueprint);
+  auto start = static_cast<std::uint32_t>((headers.size() + 0xFFF) & ~std::size_t{0xFFF});
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t header = layout::kSectionTable + i * layout::kSectionHeaderSize;
+    poke32(headers, header + layout::kVirtualAddress, start);
+    poke32(headers, header + layout::kVirtualSize, imageSize - start);
+    poke32(headers, header + layout::kPointerToRawData, start);
+    poke32(headers, header + layout::kSizeOfRawData, imageSize - start);
+  }
+  return headers;
 }
 
 namespace {

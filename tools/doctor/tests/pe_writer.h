@@ -24,6 +24,7 @@ inline constexpr std::size_t kOptionalHeader = kFileHeader + 20;
 inline constexpr std::size_t kOptionalHeaderSize = 224;  // PE32 with 16 data directories
 inline constexpr std::size_t kMagic = kOptionalHeader + 0;
 inline constexpr std::size_t kImageBase = kOptionalHeader + 28;
+inline constexpr std::size_t kSectionAlignment = kOptionalHeader + 32;
 inline constexpr std::size_t kSizeOfImage = kOptionalHeader + 56;
 inline constexpr std::size_t kSizeOfHeaders = kOptionalHeader + 60;
 inline constexpr std::size_t kNumberOfDataDirectories = kOptionalHeader + 92;
@@ -51,6 +52,7 @@ struct PeBlueprint {
   std::uint16_t characteristics = 0;
   std::uint16_t magic = 0x10B;
   std::uint32_t imageBase = 0x400000;
+  std::uint32_t sectionAlignment = 0x1000;
   std::uint32_t sizeOfImage = 0;       // 0: up to the end of the last section, page-rounded
   std::uint32_t resourcesAddress = 0;  // the resource table's place, relative to the base
   std::uint32_t resourcesSize = 0;
@@ -83,6 +85,12 @@ std::vector<std::uint8_t> wardriftLibrary(const std::string& version = "0.1.0");
 // The file: headers, then every section's raw data in order, the last one
 // ending the file.
 std::vector<std::uint8_t> writePe(const PeBlueprint& blueprint);
+
+// The headers of an executable of `count` sections, each of them the whole
+// image after the headers, all from the same raw data: the file is
+// `imageSize` bytes long, all but these headers zero (on disk, a sparse file
+// holding only them).
+std::vector<std::uint8_t> sectionsOverAndOver(std::uint16_t count, std::uint32_t imageSize);
 
 void poke16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value);
 void poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);
