@@ -1,5 +1,7 @@
 #include "tools/doctor/arguments.h"
 
+#include "tools/common/language.h"
+
 namespace wardrift::doctor {
 
 const char* const kUsage =
@@ -24,7 +26,8 @@ ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> arg
   DoctorArguments parsed;
   std::string error;
   bool options = true;
-  for (const std::string& arg : args) {
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string& arg = args[at];
     if (options && asksForHelp(arg)) {
       parsed.action = DoctorArguments::Action::kHelp;
       return parsed;
@@ -38,6 +41,18 @@ ParsedArguments<DoctorArguments> parseArguments(std::span<const std::string> arg
       options = false;
     } else if (options && arg == "--json") {
       parsed.json = true;
+    } else if (options && (arg == "--lang" || arg.starts_with("--lang="))) {
+      std::optional<std::string> code;
+      if (arg != "--lang") {
+        code = arg.substr(std::string_view("--lang=").size());
+      } else if (at + 1 < args.size()) {
+        code = args[++at];
+      }
+      parsed.language = code ? languageNamed(*code) : std::nullopt;
+      if (!parsed.language) {
+        error = (code ? "unknown language " + *code + " for --lang" : "--lang without a language") +
+                " (the languages: " + languageCodes() + ")";
+      }
     } else if (options && arg.size() > 1 && arg.starts_with("-")) {
       error = "unknown option " + arg + " (--help lists the options)";
     } else if (parsed.game) {
