@@ -14,7 +14,9 @@
 
 #include "host/host_addresses.h"
 #include "shop_input.h"
+#include "tools/catalogue/input_error.h"
 #include "tools/catalogue/item_table_file.h"
+#include "tools/common/codes.h"
 #include "tools/common/offline_host.h"
 #include "tools/doctor/examination.h"
 #include "tools/doctor/examine_image.h"
@@ -86,14 +88,16 @@ void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFinding
 }
 
 void readItemTable(std::string_view text) {
-  ItemTableError error;
-  std::optional<ItemTableLines> items = parseItemTable(text, error);
-  if (!items) {
-    require(error.line != 0 || error.what.starts_with("is UTF-16 text"),
+  ItemTableLines items;
+  try {
+    items = parseItemTable(text, "items.txt");
+  } catch (const InputError& error) {
+    const Place& place = error.finding().place;
+    require(place.line != 0 || error.finding().code == code::kTableUtf16,
             "a refused item table names the line, or says it is UTF-16");
     return;
   }
-  for (const auto& [name, flag] : *items) {
+  for (const auto& [name, flag] : items) {
     require(!name.empty() && name.find_first_of(" \t\r\n,") == std::string::npos,
             "an item name is one field");
     require(flag <= 1, "a flag is 0 or 1");

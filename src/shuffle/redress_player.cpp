@@ -1,8 +1,7 @@
 #include "shuffle/redress_player.h"
 
 #include "catalogue/load_catalogue.h"
-#include "shuffle/shuffle_slots.h"
-#include "shuffle/slot_outcome.h"
+#include "shuffle/draw_outcomes.h"
 
 namespace wardrift {
 
@@ -23,13 +22,9 @@ void redressPlayer(HostGame& host, OutfitRandom& random) noexcept {
 
 void dressPlayer(HostGame& host, HostAddress player, HostAddress clothingDesc,
                  const ClothesCatalogue& catalogue, std::mt19937& engine) noexcept {
-  for (const ShuffleSlot& row : kShuffleSlots) {
-    const PickList& list = catalogue[row.slot];
-    auto entries = static_cast<std::uint32_t>(list.size());
-    std::uint32_t index = chooseIndex(row, entries, engine);
-    ClothingPick pick = outcomeOf(row, list, index, host);
+  drawOutcomes(catalogue, host, engine, [&](const ShuffleSlot& row, ClothingPick pick) {
     host.setClothingSlot(clothingDesc, pick.itemKey, pick.partKey, row.slot);
-  }
+  });
   host.rebuildPlayer(player, 0);
 }
 

@@ -12,4 +12,12 @@ std::uint32_t chooseIndex(const ShuffleSlot& row, std::uint32_t entries, std::mt
   return entries;
 }
 
+// The same two cases: a uniform index over the entries and the default; or
+// an entry one time in kRareEntryOneIn, any of them alike, else the default.
+IndexShares indexShares(const ShuffleSlot& row, std::uint64_t entries) noexcept {
+  if (!row.takesEntriesRarely) return {1, 1, entries + 1};
+  if (entries == 0) return {0, 1, 1};
+  return {1, entries * (kRareEntryOneIn - 1), entries * kRareEntryOneIn};
+}
+
 }  // namespace wardrift

@@ -35,4 +35,13 @@ inline constexpr std::uint32_t kRareEntryOneIn = 5;
 // an entry of the list, equal to it the row's default.
 std::uint32_t chooseIndex(const ShuffleSlot& row, std::uint32_t entries, std::mt19937& engine);
 
+// The chances chooseIndex draws with, as whole shares of one total: each
+// entry of the list `perEntry`, the default `ofDefault`, out of `total`.
+struct IndexShares {
+  std::uint64_t perEntry;
+  std::uint64_t ofDefault;
+  std::uint64_t total;
+};
+IndexShares indexShares(const ShuffleSlot& row, std::uint64_t entries) noexcept;
+
 }  // namespace wardrift

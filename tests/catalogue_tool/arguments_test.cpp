@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tools/catalogue/input_error.h"
+#include "tools/common/codes.h"
+
 namespace wardrift {
 namespace {
 
@@ -33,10 +36,11 @@ TEST_P(ArgumentsThatWork, AreReadIntoTheirOptions) {
   expected.itemCount = c.itemCount;
   expected.drawCount = c.drawCount;
   expected.seed = c.seed;
-  auto parsed = parseArguments(c.args);
-  ASSERT_TRUE(std::holds_alternative<ToolOptions>(parsed))
-      << std::get<ArgumentError>(parsed).message;
-  EXPECT_EQ(std::get<ToolOptions>(parsed), expected);
+  try {
+    EXPECT_EQ(parseArguments(c.args), expected);
+  } catch (const InputError& error) {
+    ADD_FAILURE() << error.what();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,9 +93,13 @@ class ArgumentsThatFail : public testing::TestWithParam<BadArguments> {};
 
 TEST_P(ArgumentsThatFail, GiveOneMessageSayingWhatIsWrong) {
   const BadArguments& c = GetParam();
-  auto parsed = parseArguments(c.args);
-  ASSERT_TRUE(std::holds_alternative<ArgumentError>(parsed));
-  EXPECT_EQ(std::get<ArgumentError>(parsed).message, c.message);
+  try {
+    parseArguments(c.args);
+    ADD_FAILURE() << "no error";
+  } catch (const InputError& error) {
+    EXPECT_EQ(error.finding().code, code::kCatalogueBadArgument);
+    EXPECT_EQ(error.what(), std::string(c.message) + " (see --help)");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,8 +126,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "--seed: '4294967296' is not a number from 0 to 4294967295"},
         BadArguments{"ItemCountBeyond32Bits",
                      {"--items", "t", "--item-count", "99999999999", "a"},
-                     "--item-count: '99999999999' is not a number from 0 to 4294967295"}),
+                     "--item-count: '99999999999' is not a number from 0 to 4294967295"},
+        BadArguments{
+            "IgnoreWithoutCheck", {"--ignore", "W213", "a"}, "--ignore is for --check only"},
+        BadArguments{"JsonForPicks",
+                     {"--json", "--picks", "a"},
+                     "--json is for the report, --check and --why only"}),
     [](const testing::TestParamInfo<BadArguments>& param) { return param.param.name; });
+
+TEST(Arguments, IgnoreTakesKnownCodesAndNamesAnUnknownOne) {
+  ToolOptions options = parseArguments({"--check", "--ignore", "W213,W222", "--json", "a"});
+  EXPECT_EQ(options.form, ToolForm::kCheck);
+  EXPECT_TRUE(options.json);
+  EXPECT_EQ(options.ignored, (std::vector<std::string_view>{"W213", "W222"}));
+  for (const char* list : {"W213,W999", "W213,", "w213", ""}) {
+    try {
+      parseArguments({"--check", "--ignore", list, "a"});
+      ADD_FAILURE() << list;
+    } catch (const InputError& error) {
+      EXPECT_EQ(error.finding().code, code::kCatalogueBadArgument) << list;
+      EXPECT_THAT(error.what(), testing::StartsWith("--ignore: '")) << list;
+    }
+  }
+}
 
 struct NumberCase {
   const char* text;

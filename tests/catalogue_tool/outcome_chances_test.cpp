@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/substitute_host.h"
+#include "tools/catalogue/shuffled_slots.h"
 
 namespace wardrift {
 namespace {
@@ -16,10 +17,9 @@ constexpr ClothingPick kNamedDefault{100, 101};
 constexpr ClothingPick kNoPick{0, 0};
 
 const ShuffleSlot& rowOf(std::uint32_t slot) {
-  for (const ShuffleSlot& row : kShuffleSlots) {
-    if (row.slot == slot) return row;
-  }
-  throw std::logic_error("not a shuffled slot");
+  const ShuffleSlot* row = shuffleSlotOf(slot);
+  if (row == nullptr) throw std::logic_error("not a shuffled slot");
+  return *row;
 }
 
 struct ChanceCase {
@@ -87,6 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {kD, 1, false, 1, 25},
                     {kNoPick, 0, true, 4, 5}}}),
     [](const testing::TestParamInfo<ChanceCase>& param) { return param.param.name; });
+
+// The exact chances are those of the draw itself: over many draws each index
+// comes up about as often as its share says.
+TEST(IndexShares, AreTheChancesThatChooseIndexDrawsWith) {
+  constexpr int kDraws = 200000;
+  for (std::uint32_t slot : {0u, 17u}) {
+    for (std::uint32_t entries : {0u, 1u, 4u}) {
+      const ShuffleSlot& row = rowOf(slot);
+      std::mt19937 engine(7);
+      std::vector<int> seen(entries + 1);
+      for (int i = 0; i < kDraws; ++i) ++seen.at(chooseIndex(row, entries, engine));
+      IndexShares shares = indexShares(row, entries);
+      for (std::uint32_t index = 0; index <= entries; ++index) {
+        std::uint64_t share = index < entries ? shares.perEntry : shares.ofDefault;
+        EXPECT_NEAR(static_cast<double>(seen[index]) / kDraws,
+                    static_cast<double>(share) / static_cast<double>(shares.total), 0.005)
+            << "slot " << slot << ", " << entries << " entries, index " << index;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace wardrift

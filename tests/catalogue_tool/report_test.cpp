@@ -79,10 +79,11 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
   EXPECT_THAT(report,
               HasSubstr("item table: 600 positions, itemCount 600; lookups search the first 560"));
   EXPECT_THAT(report, HasSubstr("  shop.dat:3: slot 0, item item559, part p\n"));
-  EXPECT_THAT(report, HasSubstr("  shop.dat:4: item item560 is not in the item table (slot 0)\n"));
+  EXPECT_THAT(report, HasSubstr("  shop.dat:4: warning W232: not taken: item item560 is not in the "
+                                "item table (slot 0)\n"));
   EXPECT_THAT(report,
-              HasSubstr("  shop.dat:4: item \"item560\" stands at position 561 of the item table, "
-                        "beyond the 560 positions the game searches"));
+              HasSubstr("  shop.dat:4: warning W501: item \"item560\" stands at position 561 of "
+                        "the item table, beyond the 560 positions the game searches"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "tools/catalogue/shop_reading.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "catalogue/load_catalogue.h"
+#include "tools/catalogue/catalogue_messages.h"
+#include "tools/common/codes.h"
 #include "tools/common/whole_file.h"
 
 namespace wardrift {
@@ -62,6 +66,39 @@ TEST(ShopReading, TakesExactlyWhatThePlainReaderTakesFromEveryFixture) {
       })) << file;
     }
   }
+}
+
+// Every finding the fixtures give has a code of the table, a message and a
+// to-do of the catalogue, and an argument for each {name} in their texts.
+TEST(ShopReading, EveryFindingOfEveryFixtureHasItsCodeAndWholeMessages) {
+  ItemTable table{{{"tee", 1}, {"vest", 0}, {"hat", 1}, {"vest", 1}}, 3};
+  const MessageCatalogue& messages = catalogueMessages();
+  std::set<std::string_view> codes;
+  for (const fs::path& file : shopFixtures()) {
+    for (bool withTable : {false, true}) {
+      OfflineHost host;
+      ShopReading shop = readShop(file.string(), std::move(readWholeFile(file.string()).bytes),
+                                  withTable ? std::optional(table) : std::nullopt, host);
+      for (const Finding& finding : shop.findings()) {
+        codes.insert(finding.code);
+        EXPECT_FALSE(codeTitle(finding.code).empty()) << file << ": " << finding.code;
+        EXPECT_EQ(finding.place.file, file.string());
+        EXPECT_NE(finding.place.line, 0u) << file << ": " << finding.code;
+        ASSERT_TRUE(finding.todo) << file << ": " << finding.code;
+        for (const Message* message : {&finding.message, &*finding.todo}) {
+          std::optional<std::string_view> text = messages.find(message->id);
+          ASSERT_TRUE(text) << message->id;
+          std::vector<std::string_view> given;
+          for (const MessageArg& arg : message->args) given.push_back(arg.name);
+          for (std::string_view name : argumentNames(*text)) {
+            EXPECT_THAT(given, testing::Contains(name)) << message->id;
+          }
+        }
+      }
+    }
+  }
+  // The fixtures show most kinds: the notes and the four reasons not taken.
+  EXPECT_GE(codes.size(), 20u);
 }
 
 TEST(ShopReading, NumbersLinesAndThePiecesOfALongLine) {

@@ -1,24 +1,35 @@
 #include "tools/catalogue/arguments.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "tools/catalogue/input_error.h"
+#include "tools/catalogue/shuffled_slots.h"
+#include "tools/common/codes.h"
+#include "tools/common/command_line.h"
+#include "tools/common/message.h"
 
 namespace wardrift {
+namespace {
 
-const char* const kUsage =
-    "usage: wardrift-catalogue [--items TABLE] [--item-count N]\n"
-    "                          [--check | --why NAME | --picks | --draw N --seed S] FILE\n"
+constexpr std::string_view kUsage =
+    "usage: wardrift-catalogue [--items TABLE] [--item-count N] [--json]\n"
+    "                          [--check [--ignore CODE[,CODE...]] | --why NAME | --picks |\n"
+    "                           --draw N --seed S] FILE\n"
     "Reads FILE as the plug-in reads the host's shop file and tells what it makes of it.\n"
     "  (no form)       a report: where the clothes section begins and ends, notes on what\n"
     "                  the reader did where something else was most likely meant, each\n"
     "                  entry line taken or not taken and why, and the chance of every\n"
     "                  outcome of the eight shuffled slots\n"
     "  --check         only the notes and the entry lines not taken, one a line as\n"
-    "                  FILE:LINE: ...; exit status 1 when there is any, 0 (and no\n"
-    "                  output) for a clean file\n"
+    "                  FILE:LINE: warning CODE: ...; exit status 1 when there is any, 0\n"
+    "                  (and no output) for a clean file\n"
+    "  --ignore CODES  with --check: the notes of these codes (W213,W222) are accepted\n"
     "  --why NAME      every line naming NAME as item or part, what became of it, and\n"
     "                  NAME's chance per re-dress\n"
+    "  --json          the report, --check or --why as one JSON object\n"
     "  --picks         the catalogue alone, one pick a line: slot<TAB>item<TAB>part\n"
-    "  --draw N        N outfits, one a line: item/part for slots 0 2 3 13 14 15 16 17,\n"
+    "  --draw N        N outfits, one a line: item/part for slots {slots},\n"
     "                  '-' for no pick\n"
     "  --seed S        seed of the draw's MT19937, 0 to 4294967295 (needed by --draw)\n"
     "  --items TABLE   the host's item table, one position a line: NAME FLAG or\n"
@@ -32,18 +43,17 @@ const char* const kUsage =
     "notes or entry lines not taken); 2 a bad argument, or a FILE or TABLE that cannot be\n"
     "read (with --check also an output that could not be written).\n";
 
-std::optional<std::uint32_t> parseUnsigned32(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-  }
-  return static_cast<std::uint32_t>(value);
+[[noreturn]] void badArgument(std::string_view id, std::vector<MessageArg> args = {}) {
+  throw InputError(code::kCatalogueBadArgument, {id, std::move(args)});
 }
 
-namespace {
+// The table's own view of `text` when it is a code of the table.
+std::optional<std::string_view> knownCode(std::string_view text) {
+  for (const CodeEntry& entry : allCodes()) {
+    if (entry.code == text) return entry.code;
+  }
+  return std::nullopt;
+}
 
 // Collects the options one argument at a time; the checks that need all of
 // them come in finish().
@@ -51,7 +61,7 @@ class ArgumentReader {
  public:
   explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
 
-  ParsedArguments<ToolOptions> read() {
+  ToolOptions read() {
     for (const std::string& arg : args_) {
       if (asksForHelp(arg) || arg == "--version") {
         ToolOptions only;
@@ -59,38 +69,45 @@ class ArgumentReader {
         return only;
       }
     }
-    for (next_ = 0; next_ < args_.size() && error_.empty();) readOne(args_[next_++]);
-    if (!error_.empty()) return ArgumentError{error_};
+    for (next_ = 0; next_ < args_.size();) readOne(args_[next_++]);
     return finish();
   }
 
  private:
   void readOne(const std::string& arg) {
     if (arg == "--picks" || arg == "--check") {
-      if (once(given(arg), arg)) forms_.push_back(arg);
+      once(given(arg), arg);
+      forms_.push_back(arg);
     } else if (arg == "--why") {
-      if (!once(given(arg), arg)) return;
-      if (auto value = takeValue(arg)) {
-        forms_.push_back(arg);
-        options_.whyName = *value;
-      }
+      once(given(arg), arg);
+      options_.whyName = takeValue(arg);
+      forms_.push_back(arg);
+    } else if (arg == "--json") {
+      once(options_.json, arg);
+      options_.json = true;
+    } else if (arg == "--ignore") {
+      once(ignore_, arg);
+      ignore_ = true;
+      readCodes(takeValue(arg));
     } else if (arg == "--items") {
-      if (!once(options_.itemTable.has_value(), arg)) return;
-      if (auto value = takeValue(arg)) options_.itemTable = *value;
+      once(options_.itemTable.has_value(), arg);
+      options_.itemTable = takeValue(arg);
     } else if (arg == "--item-count") {
-      if (once(options_.itemCount.has_value(), arg)) options_.itemCount = takeNumber(arg);
+      once(options_.itemCount.has_value(), arg);
+      options_.itemCount = takeNumber(arg);
     } else if (arg == "--draw") {
-      if (!once(drawCount_.has_value(), arg)) return;
+      once(drawCount_.has_value(), arg);
       drawCount_ = takeNumber(arg);
       forms_.push_back(arg);
     } else if (arg == "--seed") {
-      if (once(seed_.has_value(), arg)) seed_ = takeNumber(arg);
+      once(seed_.has_value(), arg);
+      seed_ = takeNumber(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error_ = "unknown option " + arg;
+      badArgument("arg.unknown_option", {{"option", arg}});
     } else if (options_.file.empty()) {
       options_.file = arg;
     } else {
-      error_ = "more than one FILE: " + options_.file + " and " + arg;
+      badArgument("arg.more_than_one_file", {{"first", options_.file}, {"second", arg}});
     }
   }
 
@@ -98,37 +115,44 @@ class ArgumentReader {
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
   }
 
-  bool once(bool alreadyGiven, const std::string& arg) {
-    if (alreadyGiven) error_ = arg + " given twice";
-    return !alreadyGiven;
+  static void once(bool alreadyGiven, const std::string& arg) {
+    if (alreadyGiven) badArgument("arg.given_twice", {{"option", arg}});
   }
 
-  std::optional<std::string> takeValue(const std::string& arg) {
-    if (next_ == args_.size()) {
-      error_ = arg + " needs a value";
-      return std::nullopt;
-    }
+  std::string takeValue(const std::string& arg) {
+    if (next_ == args_.size()) badArgument("arg.needs_value", {{"option", arg}});
     return args_[next_++];
   }
 
-  std::optional<std::uint32_t> takeNumber(const std::string& arg) {
-    std::optional<std::string> text = takeValue(arg);
-    if (!text) return std::nullopt;
-    std::optional<std::uint32_t> value = parseUnsigned32(*text);
-    if (!value) error_ = arg + ": '" + *text + "' is not a number from 0 to 4294967295";
-    return value;
+  std::uint32_t takeNumber(const std::string& arg) {
+    std::string text = takeValue(arg);
+    std::optional<std::uint32_t> value = parseUnsigned32(text);
+    if (!value) badArgument("arg.not_a_number", {{"option", arg}, {"value", text}});
+    return *value;
   }
 
-  ParsedArguments<ToolOptions> finish() {
+  // "W213,W222": each a code of the table.
+  void readCodes(std::string_view list) {
+    for (std::size_t start = 0; start <= list.size();) {
+      std::size_t end = std::min(list.find(',', start), list.size());
+      std::string_view text = list.substr(start, end - start);
+      std::optional<std::string_view> code = knownCode(text);
+      if (!code) badArgument("arg.unknown_code", {{"code", std::string(text)}});
+      options_.ignored.push_back(*code);
+      start = end + 1;
+    }
+  }
+
+  ToolOptions finish() {
     if (forms_.size() > 1) {
-      return ArgumentError{forms_[0] + " and " + forms_[1] + " exclude each other"};
+      badArgument("arg.exclude_each_other", {{"first", forms_[0]}, {"second", forms_[1]}});
     }
-    if (drawCount_ && !seed_) return ArgumentError{"--draw needs --seed S"};
-    if (seed_ && !drawCount_) return ArgumentError{"--seed is for --draw only"};
-    if (options_.itemCount && !options_.itemTable) {
-      return ArgumentError{"--item-count needs --items TABLE"};
-    }
-    if (options_.file.empty()) return ArgumentError{"no FILE given"};
+    if (drawCount_ && !seed_) badArgument("arg.draw_needs_seed");
+    if (seed_ && !drawCount_) badArgument("arg.seed_for_draw_only");
+    if (options_.itemCount && !options_.itemTable) badArgument("arg.item_count_needs_items");
+    if (ignore_ && !given("--check")) badArgument("arg.ignore_for_check_only");
+    if (options_.json && (given("--picks") || drawCount_)) badArgument("arg.json_not_for_form");
+    if (options_.file.empty()) badArgument("arg.no_file");
     if (given("--picks")) options_.form = ToolForm::kPicks;
     if (given("--check")) options_.form = ToolForm::kCheck;
     if (given("--why")) options_.form = ToolForm::kWhy;
@@ -142,17 +166,29 @@ class ArgumentReader {
 
   const std::vector<std::string>& args_;
   std::size_t next_ = 0;
-  std::string error_;
   ToolOptions options_;
   std::vector<std::string> forms_;  // of --check, --why, --picks, --draw, in the order given
   std::optional<std::uint32_t> drawCount_;
   std::optional<std::uint32_t> seed_;
+  bool ignore_ = false;
 };
 
 }  // namespace
 
-ParsedArguments<ToolOptions> parseArguments(const std::vector<std::string>& args) {
+std::optional<std::uint32_t> parseUnsigned32(std::string_view text) {
+  // For an unsigned type from_chars takes neither sign nor spaces.
+  std::uint32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+ToolOptions parseArguments(const std::vector<std::string>& args) {
   return ArgumentReader(args).read();
+}
+
+std::string usageText() {
+  return fillIn(kUsage, std::vector<MessageArg>{{"slots", shuffledSlotList(" ", " ")}});
 }
 
 }  // namespace wardrift

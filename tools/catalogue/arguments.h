@@ -1,4 +1,4 @@
-// The command line of wardrift-catalogue, read into options or one error line.
+// The command line of wardrift-catalogue, read once into its options.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tools/common/command_line.h"
 
 namespace wardrift {
 
@@ -20,17 +18,21 @@ struct ToolOptions {
   std::optional<std::uint32_t> itemCount;
   std::uint32_t drawCount = 0;
   std::uint32_t seed = 0;
-  std::string whyName;  // for kWhy
+  std::string whyName;                    // for kWhy
+  bool json = false;                      // the report, --check or --why as one JSON object
+  std::vector<std::string_view> ignored;  // for kCheck: codes accepted knowingly
 
   bool operator==(const ToolOptions&) const = default;
 };
 
-// Reads the arguments that follow the program name.
-ParsedArguments<ToolOptions> parseArguments(const std::vector<std::string>& args);
+// Reads the arguments that follow the program name; an InputError (code
+// W950) names the argument that is wrong.
+ToolOptions parseArguments(const std::vector<std::string>& args);
 
 // A decimal number of 0 to 2^32 - 1: digits only, no sign, no spaces.
 std::optional<std::uint32_t> parseUnsigned32(std::string_view text);
 
-extern const char* const kUsage;
+// --help's text, its slot list from the plug-in's table.
+std::string usageText();
 
 }  // namespace wardrift

@@ -3,30 +3,13 @@
 // reach.
 #include "catalogue/tokens.h"
 #include "host/host_addresses.h"
-#include "shuffle/shuffle_slots.h"
-#include "tools/catalogue/count_text.h"
 #include "tools/catalogue/note_rules.h"
 #include "tools/catalogue/notes.h"
+#include "tools/catalogue/shuffled_slots.h"
+#include "tools/common/codes.h"
 
 namespace wardrift {
 namespace {
-
-bool isShuffled(std::uint32_t slot) {
-  for (const ShuffleSlot& row : kShuffleSlots) {
-    if (row.slot == slot) return true;
-  }
-  return false;
-}
-
-// "0, 2, 3, 13, 14, 15, 16 and 17"
-std::string shuffledSlotsText() {
-  std::string text;
-  for (std::size_t i = 0; i < kShuffleSlots.size(); ++i) {
-    if (i > 0) text += i + 1 == kShuffleSlots.size() ? " and " : ", ";
-    text += std::to_string(kShuffleSlots[i].slot);
-  }
-  return text;
-}
 
 // The first position at or after `from` that holds `name`, counted from 1.
 std::optional<std::size_t> positionOf(const ItemTable& table, const std::string& name,
@@ -77,36 +60,44 @@ std::optional<std::size_t> fieldsBeforeEmptyField(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> emptyFieldNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> emptyFieldNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (!piece.taken && !piece.notTaken) return std::nullopt;
   std::optional<std::size_t> before = fieldsBeforeEmptyField(piece.text);
   // After the fourth field, the fields that move up are not read.
   if (!before || *before >= 4 || *before > piece.fields.size()) return std::nullopt;
-  std::string text = "an empty field between two commas after " +
-                     quoted(piece.fields[*before - 1]) +
-                     " is no field to the reader: the fields after it move up one place";
-  if (piece.fields.size() < 4) return text + ", so the line has fewer than four fields";
-  return text + ", so the part is read from " + quoted(piece.fields[2]) + " and the slot from " +
-         quoted(piece.fields[3]);
+  MessageArg field = fieldArg("field", piece.fields[*before - 1]);
+  Message todo{"todo.remove_comma", {}};
+  if (piece.fields.size() < 4) {
+    return noteFinding(code::kShopEmptyField, {"shop.empty_field_too_few", {field}}, todo);
+  }
+  return noteFinding(
+      code::kShopEmptyField,
+      {"shop.empty_field_moves_up",
+       {field, fieldArg("part", piece.fields[2]), fieldArg("slot", piece.fields[3])}},
+      todo);
 }
 
-std::optional<std::string> slotNeverDrawnNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> slotNeverDrawnNote(const ShopReading& shop, std::size_t row) {
   const std::optional<TakenEntry>& taken = shop.rows[row].taken;
-  if (!taken || isShuffled(taken->slot)) return std::nullopt;
-  return "taken, but slot " + std::to_string(taken->slot) +
-         " is never drawn: a re-dress sets only slots " + shuffledSlotsText();
+  if (!taken || shuffleSlotOf(taken->slot) != nullptr) return std::nullopt;
+  MessageArg slots{"slots", shuffledSlotList(", ", " and ")};
+  return noteFinding(code::kShopSlotNeverDrawn,
+                     {"shop.slot_never_drawn", {numberArg("slot", taken->slot), slots}},
+                     {"todo.use_shuffled_slot", {slots}});
 }
 
-std::optional<std::string> slotFieldNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> slotFieldNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   std::optional<std::int32_t> slot = slotRead(piece);
   if (!slot || piece.fields.size() < 4 || isPlainDecimal(piece.fields[3])) return std::nullopt;
-  return "the slot field " + quoted(piece.fields[3]) +
-         " is not a plain decimal number: the reader reads it as " + std::to_string(*slot);
+  return noteFinding(code::kShopSlotNotPlain,
+                     {"shop.slot_not_plain",
+                      {fieldArg("field", piece.fields[3]), {"slot", std::to_string(*slot)}}},
+                     {"todo.write_plain_slot", {}});
 }
 
-std::optional<std::string> itemTablePositionNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> itemTablePositionNote(const ShopReading& shop, std::size_t row) {
   const std::optional<NotTakenEntry>& entry = shop.rows[row].notTaken;
   if (!entry || !shop.table || entry->why == EntryRejection::kFewerThanFourFields) {
     return std::nullopt;
@@ -114,17 +105,21 @@ std::optional<std::string> itemTablePositionNote(const ShopReading& shop, std::s
   const ItemTable& table = *shop.table;
   std::optional<std::size_t> first = positionOf(table, entry->item);
   if (!first) return std::nullopt;
-  std::string item = "item " + quoted(entry->item);
+  MessageArg item = fieldArg("item", entry->item);
   if (entry->why == EntryRejection::kItemNotInTable) {
-    return item + " stands at position " + std::to_string(*first) +
-           " of the item table, beyond the " + counted(table.searched(), "position", "positions") +
-           " the game searches (itemCount " + std::to_string(table.itemCount) + ", at most " +
-           std::to_string(host::kItemTableSize) + ")";
+    std::uint32_t searched = table.searched();
+    return noteFinding(
+        code::kTableItemBeyondSearched,
+        {searched == 1 ? "table.beyond_searched.one" : "table.beyond_searched.other",
+         {item, numberArg("position", *first), numberArg("searched", searched),
+          numberArg("item_count", table.itemCount), numberArg("most", host::kItemTableSize)}},
+        {"todo.item_within_searched", {}});
   }
   if (auto flagged = flaggedAfter(table, entry->item, *first)) {
-    return item + " is flagged at position " + std::to_string(*flagged) +
-           " of the item table, but the game looks only at its first position, " +
-           std::to_string(*first) + ", which is not flagged";
+    return noteFinding(
+        code::kTableFlaggedLater,
+        {"table.flagged_later", {item, numberArg("flagged", *flagged), numberArg("first", *first)}},
+        {"todo.item_flagged_first", {}});
   }
   return std::nullopt;
 }

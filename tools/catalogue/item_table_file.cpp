@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/host_addresses.h"
+#include "tools/catalogue/input_error.h"
+#include "tools/common/codes.h"
 #include "tools/common/text_encoding.h"
 
 namespace wardrift {
@@ -59,15 +61,13 @@ std::uint32_t ItemTable::searched() const {
   return std::min(itemCount, host::kItemTableSize);
 }
 
-std::optional<ItemTableLines> parseItemTable(std::string_view text, ItemTableError& error) {
+ItemTableLines parseItemTable(std::string_view text, std::string_view fileName) {
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                       text.size());
   switch (encodingOf(bytes)) {
     case TextEncoding::kUtf16:
-      error = {0,
-               "is UTF-16 text, two bytes to a character: save it as ANSI (single-byte) or UTF-8 "
-               "text"};
-      return std::nullopt;
+      throw InputError(code::kTableUtf16, {"table.utf16", {{"file", std::string(fileName)}}},
+                       {std::string(fileName)});
     case TextEncoding::kUtf8WithMark:
       text.remove_prefix(kUtf8ByteOrderMark.size());
       break;
@@ -77,17 +77,17 @@ std::optional<ItemTableLines> parseItemTable(std::string_view text, ItemTableErr
   ItemTableLines items;
   for (std::uint32_t lineNumber = 1; !text.empty(); ++lineNumber) {
     std::string_view line = takeLine(text);
-
+    auto fail = [&](std::string_view code, Message message) {
+      throw InputError(code, std::move(message), {std::string(fileName), lineNumber});
+    };
     std::vector<std::string_view> fields = fieldsOf(line);
     if (fields.empty() || fields[0].starts_with('#')) continue;
-    if (fields.size() != 2) {
-      error = {lineNumber, fields.size() == 1 ? "no FLAG after the name" : "more than NAME FLAG"};
-      return std::nullopt;
-    }
+    if (fields.size() == 1) fail(code::kTableNoFlag, {"table.no_flag", {}});
+    if (fields.size() > 2) fail(code::kTableMoreThanNameFlag, {"table.more_than_name_flag", {}});
     std::optional<std::uint8_t> flag = flagOf(fields[1]);
     if (!flag) {
-      error = {lineNumber, "FLAG '" + std::string(fields[1]) + "' is not an integer"};
-      return std::nullopt;
+      fail(code::kTableFlagNotInteger,
+           {"table.flag_not_integer", {{"flag", std::string(fields[1])}}});
     }
     items.emplace_back(std::string(fields[0]), *flag);
   }

@@ -24,20 +24,14 @@ struct ItemTable {
   std::uint32_t searched() const;
 };
 
-// Why the table's text cannot be used.
-struct ItemTableError {
-  std::uint32_t line = 0;  // from 1; 0: the text as a whole
-  std::string what;
-};
-
 // Reads the table's text. Lines end at LF, CR LF or a CR alone, the last one
 // needs none; a UTF-8 byte order mark before the first is no part of it;
 // UTF-16 text is an error. NAME and FLAG are separated by spaces, tabs or
 // commas.
 // FLAG is a decimal integer with an optional sign, of any length: 0 means not
 // flagged and every other value flagged. Blank lines, and lines whose first
-// field begins with "#", take no position. None, with `error` set, when any
-// other line is not of that form.
-std::optional<ItemTableLines> parseItemTable(std::string_view text, ItemTableError& error);
+// field begins with "#", take no position. Any other line, or UTF-16 text,
+// is an InputError (a W5xx code) at its place in `fileName`.
+ItemTableLines parseItemTable(std::string_view text, std::string_view fileName);
 
 }  // namespace wardrift

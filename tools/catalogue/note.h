@@ -4,16 +4,19 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 
-#include "tools/catalogue/piece_row.h"
+#include "tools/common/finding.h"
 
 namespace wardrift {
 
 struct Note {
   std::optional<std::size_t> row;  // the piece it is about; none for the file as a whole
-  Place place;
-  std::string text;  // without its place
+  Finding finding;
 };
+
+// A finding of the shop file, without its place: the rule's caller knows it.
+Finding noteFinding(std::string_view code, Message message, Message todo,
+                    Severity severity = Severity::kNote);
 
 }  // namespace wardrift

@@ -30,8 +30,9 @@ std::vector<Note> notesOn(const ShopReading& shop) {
   addFileNotes(kFileRules);
   for (std::size_t row = 0; row < shop.rows.size(); ++row) {
     for (PieceRule rule : kPieceRules) {
-      if (std::optional<std::string> text = rule(shop, row)) {
-        notes.push_back({row, shop.rows[row].place(), std::move(*text)});
+      if (std::optional<Finding> finding = rule(shop, row)) {
+        finding->place = findingPlace(shop.fileName, shop.rows[row].place());
+        notes.push_back({row, std::move(*finding)});
       }
     }
   }
@@ -39,16 +40,16 @@ std::vector<Note> notesOn(const ShopReading& shop) {
   return notes;
 }
 
-std::string noteLine(std::string_view file, const Note& note) {
-  return placePrefix(file, note.place) + " " + note.text;
+Finding noteFinding(std::string_view code, Message message, Message todo, Severity severity) {
+  return {code, severity, {}, std::move(message), std::move(todo), {}};
 }
 
-std::string quoted(std::string_view field) {
-  // Appended in place: GCC 12 warns falsely (-Wrestrict) on "x" + string.
-  std::string text(1, '"');
-  text += shownField(field);
-  text += '"';
-  return text;
+MessageArg fieldArg(std::string_view name, std::string_view value) {
+  return {name, shownField(value)};
+}
+
+MessageArg numberArg(std::string_view name, std::uint64_t value) {
+  return {name, std::to_string(value)};
 }
 
 bool isPlainDecimal(std::string_view token) {

@@ -9,21 +9,6 @@
 namespace wardrift {
 namespace {
 
-struct Weights {
-  std::uint64_t perEntry;
-  std::uint64_t ofDefault;
-  std::uint64_t total;
-};
-
-// Each entry and the default as shares of one total, following the draw: a
-// uniform index over n + 1 outcomes; for a row that takes entries rarely an
-// entry only one time in kRareEntryOneIn, then uniform over the n entries.
-Weights weightsFor(const ShuffleSlot& row, std::uint64_t n) {
-  if (!row.takesEntriesRarely) return {1, 1, n + 1};
-  if (n == 0) return {0, 1, 1};
-  return {1, n * (kRareEntryOneIn - 1), n * kRareEntryOneIn};
-}
-
 Chance reduced(std::uint64_t numerator, std::uint64_t denominator) {
   std::uint64_t divisor = std::gcd(numerator, denominator);
   return {numerator / divisor, denominator / divisor};
@@ -41,13 +26,13 @@ Chance operator+(Chance a, Chance b) {
 }
 
 Chance oneEntryChance(const ShuffleSlot& row, std::uint64_t entries) {
-  Weights weights = weightsFor(row, entries);
+  IndexShares weights = indexShares(row, entries);
   return reduced(weights.perEntry, weights.total);
 }
 
 std::vector<OutcomeChance> outcomeChances(const ShuffleSlot& row,
                                           std::span<const ClothingPick> list, HostGame& host) {
-  Weights weights = weightsFor(row, list.size());
+  IndexShares weights = indexShares(row, list.size());
   std::vector<OutcomeChance> outcomes;
   std::map<std::uint64_t, std::size_t> indexOfPair;
   auto outcomeFor = [&](ClothingPick pick) -> OutcomeChance& {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
+#include "tools/common/finding.h"
 
 namespace wardrift {
 
@@ -29,19 +30,23 @@ struct NotTakenEntry {
 };
 
 // A place in the shop file that a note or a line of the report names.
-struct Place {
+struct LinePlace {
   std::uint32_t line;
   std::uint32_t piece = 0;  // of a cut line; 0: the line as a whole
   bool endOfFile = false;   // the end of the file, after `line`
 };
 
 // "line 5", "line 5, piece 2", "end of file (line 9)": a place in a sentence.
-std::string placeName(const Place& place);
+std::string placeName(const LinePlace& place);
 
 // "FILE:5:", or for a piece of a cut line "FILE:5:512:" with the column of
 // its first byte: a place at the start of a line, in the form compilers and
 // linters use, which editors and CI annotations follow.
-std::string placePrefix(std::string_view file, const Place& place);
+std::string placePrefix(std::string_view file, const LinePlace& place);
+
+// The place as a finding has it: the line, and for a piece of a cut line the
+// column of its first byte.
+Place findingPlace(std::string_view file, const LinePlace& place);
 
 struct PieceRow {
   std::uint32_t line = 1;           // from 1
@@ -61,7 +66,7 @@ struct PieceRow {
   std::optional<TakenEntry> taken;
   std::optional<NotTakenEntry> notTaken;
 
-  Place place() const { return {line, lineIsCut ? number : 0}; }
+  LinePlace place() const { return {line, lineIsCut ? number : 0}; }
   bool isComment() const { return !fields.empty() && fields[0][0] == '#'; }
 };
 

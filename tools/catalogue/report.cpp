@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "tools/catalogue/catalogue_messages.h"
 #include "tools/catalogue/count_text.h"
-#include "tools/catalogue/near_words.h"
-#include "tools/catalogue/notes.h"
+#include "tools/catalogue/finding_lines.h"
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
 
@@ -41,41 +42,24 @@ std::string tableText(const std::optional<ItemTable>& table) {
          " positions\n";
 }
 
-std::string notesText(const ShopReading& shop) {
-  std::string text = "notes: " + number(shop.notes.size()) + "\n";
-  for (const Note& note : shop.notes) text += "  " + noteLine(shop.fileName, note) + "\n";
+// "HEADING: N", then each finding with what to do about it.
+std::string findingList(std::string_view heading, const std::vector<Note>& notes) {
+  std::string text = std::string(heading) + ": " + number(notes.size()) + "\n";
+  for (const Note& note : notes) text += findingLines(note.finding, "  ");
   return text;
 }
 
-// "HEADING: N", then "  FILE:LINE: TEXT" for each of the N rows that `textOf`
-// has a text for.
-template <class TextOf>
-std::string rowList(const ShopReading& shop, std::string_view heading, TextOf textOf) {
+std::string takenText(const ShopReading& shop) {
   std::string lines;
   std::size_t count = 0;
   for (const PieceRow& row : shop.rows) {
-    std::optional<std::string> text = textOf(row);
-    if (!text) continue;
+    if (!row.taken) continue;
     ++count;
-    lines += "  " + placePrefix(shop.fileName, row.place()) + " " + *text + "\n";
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(row.taken->slot) +
+             ", item " + shownField(row.taken->item) + ", part " + shownField(row.taken->part) +
+             "\n";
   }
-  return std::string(heading) + ": " + number(count) + "\n" + lines;
-}
-
-std::string takenText(const ShopReading& shop) {
-  return rowList(shop, "entry lines taken", [](const PieceRow& row) -> std::optional<std::string> {
-    if (!row.taken) return std::nullopt;
-    return "slot " + number(row.taken->slot) + ", item " + shownField(row.taken->item) + ", part " +
-           shownField(row.taken->part);
-  });
-}
-
-std::string notTakenText(const ShopReading& shop) {
-  return rowList(shop, "entry lines not taken",
-                 [&](const PieceRow& row) -> std::optional<std::string> {
-                   if (!row.notTaken) return std::nullopt;
-                   return rejectionText(shop, *row.notTaken);
-                 });
+  return "entry lines taken: " + number(count) + "\n" + lines;
 }
 
 std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host) {
@@ -116,48 +100,65 @@ std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
   return text;
 }
 
+Json rowPlaceJson(const ShopReading& shop, std::optional<std::size_t> row) {
+  if (!row) return nullptr;
+  return placeJson(findingPlace(shop.fileName, shop.rows[*row].place()));
+}
+
+Json slotsJson(const ClothesCatalogue& catalogue, OfflineHost& host) {
+  Json slots = Json::array();
+  for (const ShuffleSlot& row : kShuffleSlots) {
+    Json outcomes = Json::array();
+    for (const OutcomeChance& outcome : outcomeChances(row, catalogue[row.slot], host)) {
+      bool none = outcome.pick == ClothingPick{0, 0};
+      outcomes.push_back({{"item", none ? Json(nullptr) : Json(host.nameOf(outcome.pick.itemKey))},
+                          {"part", none ? Json(nullptr) : Json(host.nameOf(outcome.pick.partKey))},
+                          {"entries", outcome.entries},
+                          {"default", outcome.isDefault},
+                          {"chance", chanceJson(outcome.chance())}});
+    }
+    slots.push_back({{"slot", row.slot},
+                     {"entries", catalogue[row.slot].size()},
+                     {"outcomes", std::move(outcomes)}});
+  }
+  return slots;
+}
+
 }  // namespace
 
-std::string formatReport(const ShopReading& shop, OfflineHost& host) {
-  return sectionText(shop) + tableText(shop.table) + "\n" + notesText(shop) + "\n" +
-         takenText(shop) + notTakenText(shop) + "\n" + chancesText(shop.catalogue, host);
-}
-
-std::string formatCheck(const ShopReading& shop) {
-  std::string text;
-  for (const Note& note : shop.notes) text += noteLine(shop.fileName, note) + "\n";
+Json reportJson(const ShopReading& shop, OfflineHost& host) {
+  Json table = nullptr;
+  if (shop.table) {
+    table = {{"positions", shop.table->positions.size()},
+             {"item_count", shop.table->itemCount},
+             {"searched", shop.table->searched()}};
+  }
+  Json findings = Json::array();
+  for (const Finding& finding : shop.findings()) {
+    findings.push_back(findingJson(finding, catalogueMessages()));
+  }
+  Json taken = Json::array();
   for (const PieceRow& row : shop.rows) {
-    if (!row.notTaken) continue;
-    text += placePrefix(shop.fileName, row.place()) +
-            " not taken: " + rejectionText(shop, *row.notTaken) + "\n";
+    if (!row.taken) continue;
+    Json entry = placeJson(findingPlace(shop.fileName, row.place()));
+    entry["slot"] = row.taken->slot;
+    entry["item"] = row.taken->item;
+    entry["part"] = row.taken->part;
+    taken.push_back(std::move(entry));
   }
-  return text;
+  return {{"clothes_section",
+           {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
+            {"ends", rowPlaceJson(shop, shop.clothesEnd)}}},
+          {"item_table", table},
+          {"findings", findings},
+          {"entries_taken", taken},
+          {"slots", slotsJson(shop.catalogue, host)}};
 }
 
-std::string rejectionText(const ShopReading& shop, const NotTakenEntry& entry) {
-  std::string item = shownField(entry.item);
-  std::string slot = " (slot " + std::to_string(entry.slot) + ")";
-  switch (entry.why) {
-    case EntryRejection::kFewerThanFourFields:
-      return "fewer than four fields (first field " + item + ")";
-    case EntryRejection::kSlotOutOfRange:
-      return "slot " + std::to_string(entry.slot) + " is out of range 0 to 17 (item " + item + ")";
-    case EntryRejection::kItemNotInTable: {
-      std::string text = "item " + item + " is not in the item table" + slot;
-      const ItemTableLines& names = shop.tablePositions();
-      // An item that stands beyond the positions searched has a note of its own.
-      auto has = [&](auto match) { return std::find_if(names.begin(), names.end(), match); };
-      if (has([&](const auto& position) { return position.first == entry.item; }) != names.end()) {
-        return text;
-      }
-      auto near = has([&](const auto& position) { return isNearName(position.first, entry.item); });
-      if (near == names.end()) return text;
-      return text + "; it has " + shownField(near->first) + ", one letter or case away";
-    }
-    case EntryRejection::kItemNotFlagged:
-      return "item " + item + " is not flagged in the item table" + slot;
-  }
-  return {};
+std::string formatReport(const ShopReading& shop, OfflineHost& host) {
+  return sectionText(shop) + tableText(shop.table) + "\n" + findingList("notes", shop.notes) +
+         "\n" + takenText(shop) + findingList("entry lines not taken", shop.rejections) + "\n" +
+         chancesText(shop.catalogue, host);
 }
 
 }  // namespace wardrift

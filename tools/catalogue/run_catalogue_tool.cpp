@@ -1,21 +1,26 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
 
 #include "tools/catalogue/arguments.h"
+#include "tools/catalogue/catalogue_messages.h"
+#include "tools/catalogue/check.h"
 #include "tools/catalogue/draw.h"
+#include "tools/catalogue/input_error.h"
 #include "tools/catalogue/item_table_file.h"
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/picks.h"
-#include "tools/catalogue/piece_row.h"
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/catalogue/why.h"
+#include "tools/common/codes.h"
 #include "tools/common/exit_codes.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/one_line_error.h"
-#include "tools/common/text_output.h"
+#include "tools/common/utf8_file.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/common/whole_file.h"
 
@@ -24,113 +29,135 @@ namespace {
 
 constexpr std::string_view kTool = "wardrift-catalogue";
 
-int fail(std::FILE* err, std::string_view message) {
-  std::fputs(oneLineError(kTool, message).c_str(), err);
-  return kExitBadInput;
-}
-
-bool write(std::FILE* out, std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
-// Reads TABLE; none on success, else the error line.
-std::optional<std::string> readItemTableFile(const ToolOptions& options,
-                                             std::optional<ItemTable>& table) {
-  WholeFile file = readWholeFile(*options.itemTable);
-  if (file.failure != WholeFile::Failure::kNone) {
-    return "cannot read TABLE " + *options.itemTable + ": " + file.reason;
-  }
-  ItemTableError error;
-  std::optional<ItemTableLines> positions =
-      parseItemTable(std::string(file.bytes.begin(), file.bytes.end()), error);
-  if (!positions) {
-    // A line is named as the notes name theirs, for editors to jump to.
-    if (error.line == 0) return "TABLE " + *options.itemTable + " " + error.what;
-    return placePrefix(*options.itemTable, Place{error.line}) + " " + error.what;
-  }
-  std::uint32_t itemCount =
-      options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(positions->size());
-  table = ItemTable{std::move(*positions), itemCount};
-  return std::nullopt;
-}
-
-// Writes the form's output; whether all of it was written.
-bool writeResult(const ToolOptions& options, const ShopReading* shop, OfflineHost& host,
-                 std::string_view textLineEnd, std::FILE* out) {
-  auto text = [&](std::string_view lines) {
-    LineEndStream stream(out, textLineEnd);
-    return static_cast<bool>(stream << lines);
-  };
-  switch (options.form) {
-    case ToolForm::kHelp:
-      return text(kUsage);
-    case ToolForm::kVersion:
-      return text(versionLine(kTool));
-    case ToolForm::kReport:
-      return text(formatReport(*shop, host));
+std::string_view formName(ToolForm form) {
+  switch (form) {
     case ToolForm::kCheck:
-      return text(formatCheck(*shop));
+      return "check";
     case ToolForm::kWhy:
-      return text(formatWhy(*shop, host, options.whyName));
-    case ToolForm::kPicks:
-      return write(out, formatPicks(shop->catalogue, host));
-    case ToolForm::kDraw: {
-      // The tool's fixed seed, by the single-seed initialisation; the plug-in
-      // always seeds from the random device.
-      std::mt19937 engine(options.seed);
-      bool written = true;
-      for (std::uint32_t i = 0; i < options.drawCount && written; ++i) {
-        written = write(out, drawOutfit(shop->catalogue, host, engine));
-      }
-      return written;
-    }
+      return "why";
+    default:
+      return "report";
   }
-  return false;
 }
 
-// Reads TABLE and FILE into `shop`; none on success, else the error line.
-std::optional<std::string> readInputs(const ToolOptions& options, OfflineHost& host,
-                                      std::optional<ShopReading>& shop) {
-  std::optional<ItemTable> table;
-  if (options.itemTable) {
-    if (auto error = readItemTableFile(options, table)) return error;
+bool exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(pathFromUtf8(path), error);
+}
+
+ItemTable readItemTableFile(const ToolOptions& options) {
+  const std::string& path = *options.itemTable;
+  WholeFile file = readWholeFile(path);
+  if (file.failure != WholeFile::Failure::kNone) {
+    throw InputError(code::kCatalogueTableUnreadable,
+                     {"input.table_unreadable", {{"file", path}, {"reason", file.reason}}}, {path});
   }
+  ItemTableLines positions = parseItemTable(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), path);
+  std::uint32_t itemCount =
+      options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(positions.size());
+  return ItemTable{std::move(positions), itemCount};
+}
+
+// Reads TABLE and FILE.
+ShopReading readInputs(const ToolOptions& options, OfflineHost& host) {
+  std::optional<ItemTable> table;
+  if (options.itemTable) table = readItemTableFile(options);
   WholeFile file = readWholeFile(options.file);
+  Message because{"", {{"file", options.file}, {"reason", file.reason}}};
   if (file.failure == WholeFile::Failure::kOpen) {
-    return "cannot open FILE " + options.file + ": " + file.reason;
+    bool missing = !exists(options.file);
+    because.id = missing ? "input.file_missing" : "input.file_unopenable";
+    throw InputError(missing ? code::kShopMissing : code::kCatalogueFileUnopenable, because,
+                     {options.file});
   }
   // The plug-in would take a read error for the end of the file; the tool
   // says so.
   if (file.failure != WholeFile::Failure::kNone) {
-    return "cannot read FILE " + options.file + ": " + file.reason;
+    because.id = "input.file_unreadable";
+    throw InputError(code::kCatalogueFileUnreadable, because, {options.file});
   }
-  shop = readShop(options.file, std::move(file.bytes), std::move(table), host);
-  return std::nullopt;
+  return readShop(options.file, std::move(file.bytes), std::move(table), host);
+}
+
+// One JSON object: the members every form begins with, then the form's.
+std::string jsonText(const ToolOptions& options, Json members) {
+  Json object = formJson(formName(options.form), options.file);
+  for (auto& [key, value] : members.items()) object[key] = std::move(value);
+  return oneLineJson(object) + "\n";
+}
+
+// The form's output, once FILE is read.
+ToolResult resultOf(const ToolOptions& options, const ShopReading& shop, OfflineHost& host) {
+  ToolResult result;
+  switch (options.form) {
+    case ToolForm::kReport:
+      result.out =
+          options.json ? jsonText(options, reportJson(shop, host)) : formatReport(shop, host);
+      break;
+    case ToolForm::kCheck: {
+      std::vector<Finding> findings = checkedFindings(shop, options.ignored);
+      result.out = options.json ? jsonText(options, checkJson(findings, options.ignored))
+                                : formatCheck(findings);
+      if (!findings.empty()) result.exitCode = kExitProblemsFound;
+      // With --check, 1 says that the file is not clean.
+      result.exitCodeIfUnwritten = kExitBadInput;
+      break;
+    }
+    case ToolForm::kWhy:
+      result.out = options.json ? jsonText(options, whyJson(shop, host, options.whyName))
+                                : formatWhy(shop, host, options.whyName);
+      break;
+    case ToolForm::kPicks:
+      result.out = formatPicks(shop.catalogue, host);
+      result.lineEnds = LineEnds::kLfOnly;
+      break;
+    case ToolForm::kDraw: {
+      // The tool's fixed seed, by the single-seed initialisation; the plug-in
+      // always seeds from the random device.
+      std::mt19937 engine(options.seed);
+      for (std::uint32_t i = 0; i < options.drawCount; ++i) {
+        result.out += drawOutfit(shop.catalogue, host, engine);
+      }
+      result.lineEnds = LineEnds::kLfOnly;
+      break;
+    }
+    case ToolForm::kHelp:
+    case ToolForm::kVersion:
+      break;
+  }
+  result.forPrograms = options.json || result.lineEnds == LineEnds::kLfOnly;
+  return result;
+}
+
+ToolResult failed(const InputError& error, const std::optional<ToolOptions>& options) {
+  ToolResult result;
+  result.exitCode = kExitBadInput;
+  result.err = oneLineError(kTool, errorText(error));
+  if (options && options->json) {
+    result.out = jsonText(*options, {{"error", findingJson(error.finding(), catalogueMessages())}});
+    result.forPrograms = true;
+  }
+  return result;
 }
 
 }  // namespace
 
-int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
-                     std::string_view textLineEnd) {
-  ParsedArguments<ToolOptions> parsed = parseArguments(args);
-  if (auto* error = std::get_if<ArgumentError>(&parsed)) {
-    return fail(err, error->message + " (see --help)");
+ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolContext&) {
+  std::optional<ToolOptions> options;
+  try {
+    options = parseArguments(args);
+    if (options->form == ToolForm::kHelp || options->form == ToolForm::kVersion) {
+      ToolResult result;
+      result.out = options->form == ToolForm::kHelp ? usageText() : versionLine(kTool);
+      return result;
+    }
+    OfflineHost host;
+    ShopReading shop = readInputs(*options, host);
+    return resultOf(*options, shop, host);
+  } catch (const InputError& error) {
+    return failed(error, options);
   }
-  const ToolOptions& options = std::get<ToolOptions>(parsed);
-
-  OfflineHost host;
-  std::optional<ShopReading> shop;
-  if (options.form != ToolForm::kHelp && options.form != ToolForm::kVersion) {
-    if (auto error = readInputs(options, host, shop)) return fail(err, *error);
-  }
-  bool written = writeResult(options, shop ? &*shop : nullptr, host, textLineEnd, out);
-  if (std::fflush(out) != 0 || !written) {
-    std::fputs(oneLineError(kTool, "cannot write the output").c_str(), err);
-    // With --check, 1 says that the file is not clean.
-    return options.form == ToolForm::kCheck ? kExitBadInput : kExitOutputFailed;
-  }
-  if (options.form == ToolForm::kCheck && shop->hasProblems()) return kExitProblemsFound;
-  return kExitDone;
 }
 
 }  // namespace wardrift

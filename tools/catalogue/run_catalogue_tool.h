@@ -1,21 +1,17 @@
-// wardrift-catalogue from its arguments to its exit status.
+// wardrift-catalogue from its arguments to its result.
 #pragma once
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "tools/common/exit_codes.h"
-#include "tools/common/text_output.h"
+#include "tools/common/tool_result.h"
 
 namespace wardrift {
 
-// Runs the tool on the arguments after the program name. Results go to
-// `out`, a single error line to `err`. The text forms (report, --check,
-// --why, --help, --version) end their lines with `textLineEnd`; --picks and
-// --draw always with LF. Returns one of the exit codes of exit_codes.h.
-int runCatalogueTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
-                     std::string_view textLineEnd = kLf);
+// Runs the tool on the arguments after the program name: the text forms
+// (report, --check, --why, --help, --version, --json) with the platform's
+// line ends, --picks and --draw always with LF; a single error line on
+// standard error; one of the exit codes of exit_codes.h.
+ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolContext& context = {});
 
 }  // namespace wardrift

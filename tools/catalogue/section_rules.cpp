@@ -4,7 +4,7 @@
 #include "tools/catalogue/near_words.h"
 #include "tools/catalogue/note_rules.h"
 #include "tools/catalogue/notes.h"
-#include "tools/catalogue/shown_field.h"
+#include "tools/common/codes.h"
 
 namespace wardrift {
 namespace {
@@ -28,87 +28,89 @@ FirstWord firstWordOf(const PieceRow& row) {
 
 }  // namespace
 
-std::optional<std::string> sectionLineNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (firstWordOf(piece) != FirstWord::kSection || piece.section == Section::kAfterEnd ||
       piece.fields.size() < 2) {
     return std::nullopt;
   }
   const std::string& name = piece.fields[1];
-  std::string line = quoted("section " + name);
+  MessageArg nameArg = fieldArg("name", name);
   bool prices = equalsIgnoringAsciiCase(name.c_str(), "prices");
   bool clothes = equalsIgnoringAsciiCase(name.c_str(), "Clothes");
   if (piece.section == Section::kClothes) {
-    return line +
-           " inside the clothes section does not end it: the lines after it are still read as "
-           "entries (only an \"end\" line ends the clothes section)";
+    return noteFinding(code::kShopSectionInsideClothes, {"shop.section_inside_clothes", {nameArg}},
+                       {"todo.end_line_first", {}});
   }
   if (clothes && piece.section == Section::kBeforePrices) {
-    return line +
-           " comes before any \"section prices\" line, so the clothes section does not begin "
-           "here: the prices section must come first";
+    return noteFinding(code::kShopClothesBeforePrices, {"shop.clothes_before_prices", {nameArg}},
+                       {"todo.prices_first", {}});
   }
   if (prices || clothes) return std::nullopt;
   for (const char* known : {"prices", "Clothes"}) {
     if (oneLetterAway(name, known)) {
-      return line + " names no section the reader knows (one letter away from \"" + known +
-             "\"): the line does nothing";
+      return noteFinding(code::kShopSectionNameNear,
+                         {"shop.section_name_near", {nameArg, {"known", known}}},
+                         {"todo.spell_section", {{"known", known}}});
     }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> endWordNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> endWordNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (firstWordOf(piece) != FirstWord::kEndInOtherCase || piece.section != Section::kClothes) {
     return std::nullopt;
   }
-  return quoted(piece.fields[0]) +
-         " is not an end line: only \"end\" in small letters ends the clothes section";
+  return noteFinding(code::kShopEndInOtherCase,
+                     {"shop.end_in_other_case", {fieldArg("word", piece.fields[0])}},
+                     {"todo.end_in_small_letters", {}});
 }
 
-std::optional<std::string> sectionWordNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> sectionWordNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (firstWordOf(piece) != FirstWord::kNearSection || piece.section == Section::kAfterEnd) {
     return std::nullopt;
   }
-  return quoted(piece.fields[0]) +
-         " is not \"section\": the reader compares the first word exactly, so this is no section "
-         "line";
+  return noteFinding(code::kShopSectionWordNear,
+                     {"shop.section_word_near", {fieldArg("word", piece.fields[0])}},
+                     {"todo.section_in_small_letters", {}});
 }
 
-std::optional<std::string> entryOutsideNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (firstWordOf(piece) != FirstWord::kOther || piece.section == Section::kClothes ||
       piece.fields.size() < 4 || !isPlainDecimal(piece.fields[3])) {
     return std::nullopt;
   }
-  std::string text = "has the shape of an entry (item " + quoted(piece.fields[0]) + ", slot " +
-                     shownField(piece.fields[3]) + ") but ";
+  std::vector<MessageArg> args{fieldArg("item", piece.fields[0]),
+                               fieldArg("slot", piece.fields[3])};
+  std::string_view id;
   switch (piece.section) {
     case Section::kBeforePrices:
-      text += "lies before any \"section prices\" line";
+      id = "shop.entry_before_prices";
       break;
     case Section::kPrices:
-      text += "lies in the prices section";
+      id = "shop.entry_in_prices";
       break;
     case Section::kAfterEnd:
-      return text + "comes after the end line (" + placeName(shop.rows[*shop.clothesEnd].place()) +
-             "), where the reader stops";
+      id = "shop.entry_after_end";
+      args.push_back(numberArg("end_line", shop.rows[*shop.clothesEnd].line));
+      break;
     case Section::kClothes:
       return std::nullopt;
   }
-  return text +
-         ": entries are taken only after a \"section Clothes\" line that follows \"section "
-         "prices\"";
+  return noteFinding(code::kShopEntryOutsideClothes, {id, std::move(args)},
+                     {"todo.move_into_clothes", {}});
 }
 
 std::optional<Note> noClothesSectionNote(const ShopReading& shop) {
   if (shop.clothesBegin) return std::nullopt;
   std::uint32_t last = shop.rows.empty() ? 1 : shop.rows.back().line;
-  return Note{std::nullopt, Place{last, 0, true},
-              "no clothes section began (no \"section Clothes\" line after a \"section prices\" "
-              "line), so nothing is taken"};
+  Finding finding = noteFinding(code::kShopNoClothesSection, {"shop.no_clothes_section", {}},
+                                {"todo.add_clothes_section", {}});
+  finding.place = {shop.fileName, last};
+  return Note{std::nullopt, std::move(finding)};
 }
 
 }  // namespace wardrift

@@ -9,6 +9,7 @@
 #include "catalogue/load_catalogue.h"
 #include "catalogue/tokens.h"
 #include "tools/catalogue/notes.h"
+#include "tools/catalogue/rejections.h"
 
 namespace wardrift {
 namespace {
@@ -96,9 +97,19 @@ void placeInSections(ShopReading& shop) {
 
 }  // namespace
 
-bool ShopReading::hasProblems() const {
-  return !notes.empty() ||
-         std::any_of(rows.begin(), rows.end(), [](const PieceRow& row) { return row.notTaken; });
+std::vector<Finding> ShopReading::findings() const {
+  std::vector<Finding> all;
+  all.reserve(notes.size() + rejections.size());
+  for (const std::vector<Note>* list : {&notes, &rejections}) {
+    for (const Note& note : *list) all.push_back(note.finding);
+  }
+  return all;
+}
+
+std::array<std::size_t, kSlotCount> ShopReading::picksPerSlot() const {
+  std::array<std::size_t, kSlotCount> picks{};
+  for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) picks[slot] = catalogue[slot].size();
+  return picks;
 }
 
 const ItemTableLines& ShopReading::tablePositions() const {
@@ -128,6 +139,7 @@ ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
   }
   placeInSections(shop);
   shop.notes = notesOn(shop);
+  shop.rejections = rejectionsOn(shop);
   return shop;
 }
 

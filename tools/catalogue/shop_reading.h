@@ -3,6 +3,7 @@
 // item table it was read against, and the notes on it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,9 +31,12 @@ struct ShopReading {
   ClothesCatalogue catalogue;
   std::optional<ItemTable> table;  // none: every item counts as flagged
   std::vector<Note> notes;         // in file order
+  std::vector<Note> rejections;    // one per entry line not taken, in file order
 
-  // Whether --check fails: a note, or an entry line not taken.
-  bool hasProblems() const;
+  // The notes, then the entry lines not taken: what --check tells.
+  std::vector<Finding> findings() const;
+  // The picks the catalogue holds for each slot.
+  std::array<std::size_t, kSlotCount> picksPerSlot() const;
   // The item table's positions; none without a table.
   const ItemTableLines& tablePositions() const;
 };

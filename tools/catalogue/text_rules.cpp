@@ -4,8 +4,8 @@
 
 #include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
-#include "tools/catalogue/count_text.h"
 #include "tools/catalogue/note_rules.h"
+#include "tools/common/codes.h"
 
 namespace wardrift {
 namespace {
@@ -37,8 +37,10 @@ bool singleByteText(const ShopReading& shop) {
   return shop.encoding != TextEncoding::kUtf16;
 }
 
-Note fileNote(std::uint32_t line, std::string text) {
-  return {0, Place{line}, std::move(text)};
+// A note on the file as a whole, at `line`.
+Note fileNote(const ShopReading& shop, std::uint32_t line, Finding finding) {
+  finding.place = {shop.fileName, line};
+  return {0, std::move(finding)};
 }
 
 // The run of field bytes at the end of `text`, and at its start.
@@ -57,23 +59,17 @@ std::string_view firstField(std::string_view text) {
 
 std::optional<Note> utf16Note(const ShopReading& shop) {
   if (singleByteText(shop)) return std::nullopt;
-  return fileNote(1,
-                  "the file is UTF-16 text, two bytes to a character (as a shell redirect writes "
-                  "it on Windows): the reader reads single bytes and stops each line at its first "
-                  "NUL byte, so it sees almost nothing of it; save the file as ANSI (single-byte) "
-                  "text");
+  return fileNote(shop, 1,
+                  noteFinding(code::kShopUtf16, {"shop.utf16", {}}, {"todo.save_single_byte", {}}));
 }
 
 std::optional<Note> byteOrderMarkNote(const ShopReading& shop) {
   if (shop.encoding != TextEncoding::kUtf8WithMark) return std::nullopt;
-  std::string text =
-      "the file begins with a UTF-8 byte order mark (bytes EF BB BF), which the reader takes as "
-      "part of the line's first field";
   std::vector<std::string> fields = tokensOf(shop.rows[0].text.substr(kUtf8ByteOrderMark.size()));
-  if (!fields.empty() && fields[0] == "section") {
-    text += ", so this \"section\" line is not a section line";
-  }
-  return fileNote(1, text + "; save the file without a byte order mark");
+  bool hidesSection = !fields.empty() && fields[0] == "section";
+  Message message{hidesSection ? "shop.byte_order_mark_hides_section" : "shop.byte_order_mark", {}};
+  return fileNote(shop, 1,
+                  noteFinding(code::kShopByteOrderMark, message, {"todo.save_without_mark", {}}));
 }
 
 std::optional<Note> crOnlyNote(const ShopReading& shop) {
@@ -81,11 +77,10 @@ std::optional<Note> crOnlyNote(const ShopReading& shop) {
   std::size_t hidden = 0;
   for (const PieceRow& row : shop.rows) hidden += hiddenLineEnds(row.text);
   if (hidden == 0) return std::nullopt;
-  return fileNote(1,
-                  "every line ends with a CR alone, which the reader does not take as a line end: "
-                  "the whole file is one line to it (" +
-                      counted(hidden, "line end", "line ends") +
-                      " not seen); save the file with CR LF or LF line ends");
+  Message message{hidden == 1 ? "shop.cr_only.one" : "shop.cr_only.other",
+                  {numberArg("count", hidden)}};
+  return fileNote(shop, 1,
+                  noteFinding(code::kShopCrOnlyLineEnds, message, {"todo.save_line_ends", {}}));
 }
 
 std::optional<Note> ctrlZNote(const ShopReading& shop) {
@@ -99,23 +94,25 @@ std::optional<Note> ctrlZNote(const ShopReading& shop) {
   auto lineStart = std::find(std::make_reverse_iterator(stop), bytes.rend(), '\n').base();
   std::size_t lastLine = line + lineFeeds(stop, bytes.end()) - (bytes.back() == '\n' ? 1 : 0);
   auto left = static_cast<std::size_t>(bytes.end() - stop);
-  return Note{std::nullopt, Place{static_cast<std::uint32_t>(line)},
-              "a Ctrl-Z byte (0x1A) at byte " + std::to_string(stop - lineStart + 1) +
-                  " of the line ends the file for the reader: the " +
-                  counted(left, "byte", "bytes") + " from it on, to line " +
-                  std::to_string(lastLine) + ", are never read; remove it"};
+  Message message{left == 1 ? "shop.ctrl_z.one" : "shop.ctrl_z.other",
+                  {numberArg("byte", static_cast<std::uint64_t>(stop - lineStart + 1)),
+                   numberArg("count", left), numberArg("last_line", lastLine)}};
+  Note note = fileNote(shop, static_cast<std::uint32_t>(line),
+                       noteFinding(code::kShopCtrlZ, message, {"todo.remove_ctrl_z", {}}));
+  note.row = std::nullopt;
+  return note;
 }
 
-std::optional<std::string> loneCrNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row) {
   if (!singleByteText(shop) || !shop.hasLineFeed) return std::nullopt;
   std::size_t hidden = hiddenLineEnds(shop.rows[row].text);
   if (hidden == 0) return std::nullopt;
-  return "holds " + counted(hidden, "line end", "line ends") +
-         " written as a CR alone, which the reader does not take as a line end: the text after "
-         "it is part of this line, and only the first four fields of a line count";
+  Message message{hidden == 1 ? "shop.lone_cr.one" : "shop.lone_cr.other",
+                  {numberArg("count", hidden)}};
+  return noteFinding(code::kShopLoneCr, message, {"todo.save_line_ends", {}});
 }
 
-std::optional<std::string> nulByteNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   std::size_t nul = piece.text.find('\0');
   if (!singleByteText(shop) || nul == std::string::npos) return std::nullopt;
@@ -123,34 +120,34 @@ std::optional<std::string> nulByteNote(const ShopReading& shop, std::size_t row)
   if (!hasFieldByte(rest)) return std::nullopt;
   std::size_t byteOfLine = (piece.number - 1) * kMaxPieceBytes + nul + 1;
   std::size_t lost = rest.size() - (piece.endsLine ? 1 : 0);
-  return "a NUL byte (0x00) at byte " + std::to_string(byteOfLine) +
-         " of the line ends the text the reader sees: the " + counted(lost, "byte", "bytes") +
-         " after it are not read";
+  Message message{lost == 1 ? "shop.nul_byte.one" : "shop.nul_byte.other",
+                  {numberArg("byte", byteOfLine), numberArg("count", lost)}};
+  return noteFinding(code::kShopNulByte, message, {"todo.remove_nul", {}});
 }
 
-std::optional<std::string> cutLineNote(const ShopReading& shop, std::size_t row) {
+std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   // A blank piece changes nothing; lone CRs have a note of their own.
   if (!singleByteText(shop) || piece.number == 1 || piece.fields.empty()) return std::nullopt;
   const PieceRow& before = shop.rows[row - 1];
   if (hiddenLineEnds(before.text) > 0 || hiddenLineEnds(piece.text) > 0) return std::nullopt;
-  std::string k = std::to_string(piece.number);
-  std::string text = "line " + std::to_string(piece.line) + " is " +
-                     std::to_string(piece.lineBytes) +
-                     " bytes long, and the reader takes at most " + std::to_string(kMaxPieceBytes) +
-                     " bytes at a time: it cuts the line after byte " +
-                     std::to_string((piece.number - 1) * kMaxPieceBytes);
+  std::vector<MessageArg> args{
+      numberArg("line", piece.line),     numberArg("length", piece.lineBytes),
+      numberArg("most", kMaxPieceBytes), numberArg("cut", (piece.number - 1) * kMaxPieceBytes),
+      numberArg("piece", piece.number),  fieldArg("first", piece.fields[0])};
+  bool endsSection = shop.clothesEnd == row;
+  std::string_view id = endsSection ? "shop.cut_line_ends_section" : "shop.cut_line";
   std::string_view tail = lastField(before.text);
   std::string_view head = firstField(piece.text);
   if (before.text.find('\0') == std::string::npos && !tail.empty() && !head.empty()) {
-    text += ", inside the field " + quoted(std::string(tail) + std::string(head)) + ": piece " +
-            std::to_string(before.number) + " ends with " + quoted(tail) + ", piece " + k +
-            " begins with " + quoted(head);
+    id = endsSection ? "shop.cut_field_ends_section" : "shop.cut_field";
+    args.push_back(fieldArg("field", std::string(tail) + std::string(head)));
+    args.push_back(numberArg("before", before.number));
+    args.push_back(fieldArg("tail", tail));
+    args.push_back(fieldArg("head", head));
   }
-  text +=
-      "; piece " + k + " is read as a line of its own, its first field " + quoted(piece.fields[0]);
-  if (shop.clothesEnd == row) text += ", which ends the clothes section";
-  return text;
+  return noteFinding(code::kShopCutLine, {id, std::move(args)},
+                     {"todo.shorten_line", {numberArg("shortest", kMaxPieceBytes - 1)}});
 }
 
 }  // namespace wardrift

@@ -2,18 +2,51 @@
 // garment's chance per re-dress.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shop_reading.h"
+#include "tools/common/finding_writers.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
 
-// The lines whose item (first field) or part (third field) is `name`, byte for
-// byte, commented-out lines included; each with what the reader did with it,
-// its notes and, when taken, its own chance per re-dress. Then, per shuffled
-// slot, the chance that a re-dress gives an outcome with that name.
+// What the reader did with a line that names the garment.
+enum class Fate { kTaken, kNotTaken, kNeverRead, kComment, kIgnored, kOutsideClothes };
+
+struct NearName {
+  std::string name;
+  std::optional<std::size_t> row;  // where the file names it; none: in the item table
+};
+
+struct SlotChance {
+  std::uint32_t slot;
+  Chance chance;
+};
+
+struct WhyAnswer {
+  // The rows whose item (first field) or part (third field) is the name,
+  // byte for byte, commented-out lines included.
+  std::vector<std::size_t> rows;
+  std::optional<NearName> nearName;  // looked for when no row names it
+  // Per shuffled slot, the chance that a re-dress gives an outcome with that
+  // name; slots where it is 0 are left out.
+  std::vector<SlotChance> perRedress;
+};
+
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name);
+
+Fate fateOf(const PieceRow& row);
+
+// The answer for people: each line with its fate, its notes and, when
+// taken, its own chance per re-dress; then the chances per slot.
 std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name);
+
+// The same as one JSON object's members (README: "--why --json").
+Json whyJson(const ShopReading& shop, OfflineHost& host, std::string_view name);
 
 }  // namespace wardrift

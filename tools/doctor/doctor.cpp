@@ -1,8 +1,9 @@
 #include "tools/doctor/doctor.h"
 
-#include <exception>
 #include <new>
 
+#include "tools/common/codes.h"
+#include "tools/common/display_text.h"
 #include "tools/common/exit_codes.h"
 #include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
@@ -10,8 +11,8 @@
 #include "tools/doctor/examination.h"
 #include "tools/doctor/game_search.h"
 #include "tools/doctor/json_report.h"
+#include "tools/doctor/messages.h"
 #include "tools/doctor/text_report.h"
-#include "tools/doctor/verdict.h"
 
 namespace wardrift::doctor {
 namespace {
@@ -19,62 +20,55 @@ namespace {
 constexpr std::string_view kTool = "wardrift-doctor";
 
 // Input the doctor cannot use: one line on standard error, and for --json
-// the same reason as a JSON object, so that every run gives one.
-int refuse(const std::string& why, bool json, std::ostream& out, std::ostream& err) {
-  err << oneLineError(kTool, why);
-  if (json) writeJsonError(why, out);
-  return kExitBadInput;
+// the same as a JSON object, so that every run gives one.
+ToolResult refused(const DoctorError& error, bool json, const MessageCatalogue& messages) {
+  ToolResult result;
+  result.exitCode = kExitBadInput;
+  result.forPrograms = json;
+  result.err = oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  if (json) result.out = jsonError(error, messages);
+  return result;
 }
 
-int examine(const DoctorArguments& arguments, const std::string& program, std::ostream& out,
-            std::ostream& err) {
-  GameSearch search = findGame(arguments.game, program);
-  if (!search.game) return refuse(search.error, arguments.json, out, err);
-  Examination examination = examineGame(std::move(*search.game));
-  if (arguments.json) {
-    writeJsonReport(examination, out);
-  } else {
-    writeTextReport(examination, out);
-  }
-  return exitCodeOf(examination.verdict);
+ToolResult printed(std::string out) {
+  ToolResult result;
+  result.out = std::move(out);
+  return result;
 }
 
-int run(std::span<const std::string> args, const std::string& program, std::ostream& out,
-        std::ostream& err) {
-  ParsedArguments<DoctorArguments> parsed = parseArguments(args);
-  if (auto* error = std::get_if<ArgumentError>(&parsed)) {
-    return refuse(error->message, asksForJson(args), out, err);
-  }
-  const DoctorArguments& arguments = std::get<DoctorArguments>(parsed);
-  switch (arguments.action) {
-    case DoctorArguments::Action::kHelp:
-      out << kUsage;
-      return kExitDone;
-    case DoctorArguments::Action::kVersion:
-      out << versionLine(kTool);
-      return kExitDone;
-    case DoctorArguments::Action::kExamine:
-      break;
-  }
-  try {
-    return examine(arguments, program, out, err);
-  } catch (const std::bad_alloc&) {
-    return refuse("out of memory", arguments.json, out, err);
-  } catch (const std::exception& e) {
-    return refuse(e.what(), arguments.json, out, err);
-  }
+ToolResult examined(const DoctorArguments& arguments, const ToolContext& context,
+                    const MessageCatalogue& messages) {
+  Examination examination = examineGame(findGame(arguments.game, context.programPath));
+  ToolResult result;
+  result.exitCode = exitCodeOf(examination.verdict);
+  result.forPrograms = arguments.json;
+  result.out = arguments.json ? jsonReport(examination, messages)
+                              : textReport(examination, messages, context.outputWidth);
+  return result;
 }
 
 }  // namespace
 
-int runDoctor(std::span<const std::string> args, const std::string& program, std::ostream& out,
-              std::ostream& err) {
-  int code = run(args, program, out, err);
-  if (!out.flush()) {
-    err << oneLineError(kTool, "cannot write to standard output");
-    return kExitOutputFailed;
+ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
+  const MessageCatalogue& messages = englishMessages();
+  DoctorArguments arguments = parseArguments(args);
+  switch (arguments.action) {
+    case DoctorArguments::Action::kHelp:
+      return printed(usage());
+    case DoctorArguments::Action::kVersion:
+      return printed(versionLine(kTool));
+    case DoctorArguments::Action::kExamine:
+      break;
   }
-  return code;
+  if (arguments.error) return refused(*arguments.error, arguments.json, messages);
+  try {
+    return examined(arguments, context, messages);
+  } catch (const DoctorError& error) {
+    return refused(error, arguments.json, messages);
+  } catch (const std::bad_alloc&) {
+    return refused(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json,
+                   messages);
+  }
 }
 
 }  // namespace wardrift::doctor

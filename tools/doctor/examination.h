@@ -1,11 +1,10 @@
-// The doctor's one examination of a copy of the game: what it finds, and the
-// verdict, checklist and headline decided from that once, for both reports.
+// The doctor's one examination of a copy of the game: the findings, the
+// rows of the checks table they yield, and the verdict those rows lead to.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "tools/doctor/checklist.h"
+#include "tools/doctor/checks.h"
 #include "tools/doctor/findings.h"
 #include "tools/doctor/game_search.h"
 #include "tools/doctor/verdict.h"
@@ -14,16 +13,15 @@ namespace wardrift::doctor {
 
 struct Examination {
   DoctorFindings findings;
+  std::vector<Row> rows;
   Verdict verdict;
-  std::vector<Check> checklist;
-  std::string headline;
 };
 
-// Decides the verdict, the checklist and the headline from `findings`.
+// The rows of `findings` and their verdict.
 Examination judge(DoctorFindings findings);
 
 // Examines the game found, whose image has been read, and the files the
-// plug-in and its loader meet beside it.
+// plug-in and its loader meet beside it; then judges.
 Examination examineGame(FoundGame game);
 
 }  // namespace wardrift::doctor

@@ -1,7 +1,9 @@
-// What the doctor finds in the game's executable and beside it.
+// What the doctor finds in the game's executable and beside it: the facts,
+// which the checks then judge.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +12,8 @@
 #include "host/host_game.h"
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
+#include "tools/common/open_failure.h"
 #include "tools/doctor/library_file.h"
-#include "tools/doctor/named_values.h"
 
 namespace wardrift::doctor {
 
@@ -24,24 +26,14 @@ struct ImageFindings {
   std::string otherProgram;  // why the executable cannot be the game, when it is such a program
 };
 
-// Why the plug-in cannot name its shop file at all.
-enum class ShopPathProblem {
-  kNone,
-  kTooLong,  // the path has more characters than the plug-in takes
-};
-
-// As the JSON report writes them; kNone has no name (null).
-inline constexpr std::array<Named<ShopPathProblem>, 1> kShopPathProblemNames = {{
-    {ShopPathProblem::kTooLong, "too-long"},
-}};
-
-struct CatalogueFindings {
-  std::string path;  // where the plug-in looks for the shop file
-  ShopPathProblem pathProblem = ShopPathProblem::kNone;
+struct ShopFindings {
+  std::string path;          // where the plug-in looks for the shop file
+  bool pathTooLong = false;  // the path has more characters than the plug-in takes
   // UTF-16 characters of the game's folder path with its final backslash, as
   // Windows counts them.
   std::size_t folderLength = 0;
-  bool found = false;          // the shop file could be opened
+  bool found = false;                      // the shop file could be opened
+  std::optional<OpenFailure> openFailure;  // why not, when the path is not too long
   bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
   bool utf16 = false;          // it is UTF-16 text, with or without a byte order mark
   bool clothesSection = false;
@@ -61,7 +53,7 @@ struct InstallFindings {
 struct DoctorFindings {
   std::string executable;  // full path
   ImageFindings image;
-  CatalogueFindings catalogue;
+  ShopFindings shop;
   InstallFindings install;
   std::vector<std::string> filesRead;  // full paths, in the order read
 };

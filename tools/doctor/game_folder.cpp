@@ -118,7 +118,7 @@ std::vector<std::string> loaderPaths(const std::string& folder) {
 }
 
 ShopFilePlace shopFilePlace(const std::string& executable) {
-  ShopFilePlace place{{}, ShopPathProblem::kNone, 0, {}};
+  ShopFilePlace place{{}, false, 0, {}};
   std::string folder = folderOf(executable);
 #ifdef _WIN32
   place.path = joined(folder, kCatalogueRelativePath);
@@ -137,7 +137,7 @@ ShopFilePlace shopFilePlace(const std::string& executable) {
   place.folderLength = wide.rfind(u'\\') + 1;  // a full path holds one
   CataloguePath<char16_t> opened;
   if (!catalogueFilePath(std::u16string_view(wide), opened)) {
-    place.problem = ShopPathProblem::kTooLong;
+    place.tooLong = true;
   } else {
 #ifdef _WIN32
     place.openName = utf8FromPath(std::filesystem::path(opened.data()));  // the very name

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/doctor/findings.h"
-
 namespace wardrift::doctor {
 
 // `path` made full (absolute, without . and ..), UTF-8.
@@ -38,10 +36,10 @@ std::vector<std::string> loaderPaths(const std::string& folder);
 std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name);
 
 struct ShopFilePlace {
-  std::string path;  // where the plug-in looks, UTF-8, for the reports
-  ShopPathProblem problem;
+  std::string path;          // where the plug-in looks, UTF-8, for the reports
+  bool tooLong;              // more characters than the plug-in takes: it opens nothing
   std::size_t folderLength;  // in UTF-16 characters, with the final backslash
-  std::string openName;      // the name the plug-in's reader opens, without a problem
+  std::string openName;      // the name the plug-in's reader opens, unless too long
 };
 
 // The shop file of the game at `executable` (a full path), by the plug-in's

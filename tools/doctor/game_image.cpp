@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "host/host_addresses.h"
+#include "tools/common/codes.h"
+#include "tools/common/open_failure.h"
 #include "tools/common/whole_file.h"
+#include "tools/doctor/doctor_error.h"
 #include "tools/doctor/hex_address.h"
 
 namespace wardrift::doctor {
@@ -24,34 +27,56 @@ bool beginsWith(std::span<const std::uint8_t> bytes, const Start& start) {
                     [](auto a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-std::string whyNotRead(const WholeFile& file, const std::string& path) {
-  switch (file.failure) {
-    case WholeFile::Failure::kNone:
-      break;
-    case WholeFile::Failure::kOpen:
-      return "cannot open " + path + ": " + file.reason;
-    case WholeFile::Failure::kTooLarge:
-      return path + " is larger than " + std::to_string(kMaxExecutableFileSize >> 20) +
-             " MiB: not the game's executable";
-    case WholeFile::Failure::kRead:
-      return "cannot read " + path + ": " + file.reason;
+// Why the file could not be opened, as it is: held open and not permitted
+// are the player's to mend; any other reason is the system's.
+Message notOpened(const std::string& path, const std::string& reason) {
+  switch (whyNotReadable(path)) {
+    case OpenFailure::kHeldOpen:
+      return {"program-held-open", {{"path", path}}};
+    case OpenFailure::kNoPermission:
+      return {"program-no-permission", {{"path", path}}};
+    default:
+      return {"cannot-open", {{"path", path}, {"reason", reason}}};
   }
-  return {};
 }
 
-GameImageRead otherProgram(std::string why) {
-  return {PeImage{host::kImageBase, {}}, std::move(why), {}};
+// The file as read, or the error that says why it could not be.
+void requireRead(const WholeFile& file, const std::string& path) {
+  switch (file.failure) {
+    case WholeFile::Failure::kNone:
+      return;
+    case WholeFile::Failure::kOpen:
+      throw doctorError(code::kCannotOpen, notOpened(path, file.reason), path,
+                        {{"reason", file.reason}});
+    case WholeFile::Failure::kTooLarge:
+      throw doctorError(
+          code::kTooLargeForTheGame,
+          {"too-large", {{"path", path}, {"most", std::to_string(kMaxExecutableFileSize >> 20)}}},
+          path);
+    case WholeFile::Failure::kRead:
+      throw doctorError(code::kCannotOpen,
+                        {"cannot-read", {{"path", path}, {"reason", file.reason}}}, path);
+  }
+}
+
+// A Windows program's headers that cannot be read: no program at all, or a
+// damaged one; what is wrong in the details.
+DoctorError notReadable(PeFailure failure, const std::string& error, const std::string& path) {
+  bool program = failure != PeFailure::kNotAProgram;
+  return doctorError(program ? code::kDamagedProgram : code::kNotAWindowsProgram,
+                     {program ? "damaged-program" : "not-a-windows-program", {{"path", path}}},
+                     path, {{"reason", error}});
+}
+
+GameImage otherProgram(std::string why) {
+  return {PeImage{host::kImageBase, {}}, std::move(why)};
 }
 
 }  // namespace
 
-GameImageRead gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes) {
+GameImage gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (beginsWith(bytes, kShortcutHeader) || beginsWith(bytes, kInternetShortcut)) {
-    return {std::nullopt,
-            {},
-            path +
-                " is a shortcut, not the game's program: drag the game's program itself (from "
-                "the game's folder), or the game's folder, onto wardrift-doctor.exe"};
+    throw doctorError(code::kShortcut, {"shortcut", {{"path", path}}}, path);
   }
   PeHeadersResult headers = readPeHeaders(bytes);
   if (headers.failure == PeFailure::kNot32Bit) return otherProgram(headers.error);
@@ -60,13 +85,13 @@ GameImageRead gameImageOf(const std::string& path, std::span<const std::uint8_t>
                         ", where the game loads at " + hex32(host::kImageBase));
   }
   PeReadResult pe = readPeImage(bytes);
-  if (!pe.image) return {std::nullopt, {}, path + ": " + pe.error};
-  return {std::move(pe.image), {}, {}};
+  if (!pe.image) throw notReadable(headers.failure, pe.error, path);
+  return {std::move(*pe.image), {}};
 }
 
-GameImageRead readGameImage(const std::string& path) {
+GameImage readGameImage(const std::string& path) {
   WholeFile file = readWholeFile(path, kMaxExecutableFileSize);
-  if (file.failure != WholeFile::Failure::kNone) return {std::nullopt, {}, whyNotRead(file, path)};
+  requireRead(file, path);
   return gameImageOf(path, file.bytes);
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -13,18 +12,18 @@ namespace wardrift::doctor {
 
 inline constexpr std::uint64_t kMaxExecutableFileSize = 256u << 20;
 
-struct GameImageRead {
+struct GameImage {
   // For a Windows program that cannot be the game (64-bit, or made to load
   // elsewhere than the game), an image with nothing at the game's addresses:
   // its examination finds no part of the game, as it would in memory.
-  std::optional<PeImage> image;
+  PeImage image;
   std::string otherProgram;  // why the program is not the game, when it cannot be
-  std::string error;         // one line naming the file, when there is no image
 };
 
-GameImageRead readGameImage(const std::string& path);
+// A DoctorError, naming the file, when there is no image at all.
+GameImage readGameImage(const std::string& path);
 
 // The same for the bytes of the file at `path`, already read.
-GameImageRead gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes);
+GameImage gameImageOf(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace wardrift::doctor

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "catalogue/tokens.h"
+#include "tools/common/codes.h"
 #include "tools/common/folder_entries.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
+#include "tools/doctor/doctor_error.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/game_folder.h"
 #include "tools/doctor/game_image.h"
@@ -28,7 +30,7 @@ struct Candidates {
 };
 
 // The executables in `folder` but `skipped` (the doctor's own, when it looks
-// beside itself).
+// beside itself). One that cannot be read is one of the other programs.
 void collect(const std::string& folder, Candidates& candidates, const std::string& skipped = {}) {
   std::vector<std::string> exes;
   for (const FolderEntry& entry : folderEntries(folder)) {
@@ -41,12 +43,15 @@ void collect(const std::string& folder, Candidates& candidates, const std::strin
   }
   std::sort(exes.begin(), exes.end());
   for (const std::string& exe : exes) {
-    GameImageRead read = readGameImage(exe);
-    if (read.image && hasKnownBuild(*read.image)) {
-      candidates.games.push_back({exe, std::move(*read.image), {}});
-    } else {
-      candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
+    try {
+      GameImage read = readGameImage(exe);
+      if (hasKnownBuild(read.image)) {
+        candidates.games.push_back({exe, std::move(read.image), {}});
+        continue;
+      }
+    } catch (const DoctorError&) {
     }
+    candidates.otherExes.push_back(utf8FromPath(pathFromUtf8(exe).filename()));
   }
 }
 
@@ -56,24 +61,32 @@ std::string listed(const std::vector<std::string>& items) {
   return text;
 }
 
-GameSearch searched(Candidates candidates, const std::string& where) {
-  if (candidates.games.size() == 1) return {std::move(candidates.games.front()), {}};
+// The one game among the candidates of `folder`, or beside the doctor when
+// there is none.
+FoundGame searched(Candidates candidates, const std::optional<std::string>& folder) {
+  if (candidates.games.size() == 1) return std::move(candidates.games.front());
   if (candidates.games.empty()) {
-    return {std::nullopt, "no executable of a game build that Wardrift knows " + where +
-                              (candidates.otherExes.empty()
-                                   ? ""
-                                   : " (other programs: " + listed(candidates.otherExes) + ")") +
-                              "; drag the game's executable onto wardrift-doctor"};
+    std::vector<std::pair<std::string_view, std::string>> details;
+    if (!candidates.otherExes.empty()) {
+      details.push_back({"other_programs", listed(candidates.otherExes)});
+    }
+    throw doctorError(
+        code::kNoGameFound,
+        folder ? Message{"no-game-in", {{"folder", *folder}}} : Message{"no-game-beside", {}},
+        folder.value_or(""), std::move(details));
   }
   std::vector<std::string> games;
   for (const FoundGame& game : candidates.games) games.push_back(game.executable);
-  return {std::nullopt, "several executables of the game " + where + ": " + listed(games) +
-                            "; give the doctor the one you play"};
+  throw doctorError(
+      code::kSeveralGames,
+      folder ? Message{"several-games-in", {{"folder", *folder}, {"games", listed(games)}}}
+             : Message{"several-games-beside", {{"games", listed(games)}}},
+      folder.value_or(""));
 }
 
 }  // namespace
 
-GameSearch findGame(const std::optional<std::string>& game, const std::string& program) {
+FoundGame findGame(const std::optional<std::string>& game, const std::string& program) {
   Candidates candidates;
   if (!game) {
     std::string self = fullPathOf(program);
@@ -87,21 +100,25 @@ GameSearch findGame(const std::optional<std::string>& game, const std::string& p
     };
     guess(own, self);
     if (own.has_relative_path()) guess(own.parent_path(), {});
-    return searched(std::move(candidates), "beside wardrift-doctor or in the folder above");
+    return searched(std::move(candidates), std::nullopt);
   }
   std::string full = fullPathOf(*game);
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(openablePath(full), error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    return {std::nullopt, "no such file or folder: " + *game};
+    throw doctorError(code::kNoSuchFile, {"no-such-file", {{"path", *game}}}, *game);
   }
   if (status.type() != std::filesystem::file_type::directory) {
-    GameImageRead read = readGameImage(full);
-    if (!read.image) return {std::nullopt, read.error};
-    return {FoundGame{full, std::move(*read.image), std::move(read.otherProgram)}, {}};
+    GameImage read = readGameImage(full);
+    return {full, std::move(read.image), std::move(read.otherProgram)};
   }
-  collect(full, candidates);
-  return searched(std::move(candidates), "in " + full);
+  try {
+    collect(full, candidates);
+  } catch (const std::runtime_error& e) {
+    throw doctorError(code::kFolderUnlistable, {"folder-unlistable", {{"folder", full}}}, full,
+                      {{"reason", e.what()}});
+  }
+  return searched(std::move(candidates), full);
 }
 
 }  // namespace wardrift::doctor

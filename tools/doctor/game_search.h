@@ -15,14 +15,10 @@ struct FoundGame {
   std::string otherProgram;  // why it cannot be the game, when it is such a program
 };
 
-struct GameSearch {
-  std::optional<FoundGame> game;
-  std::string error;  // one line, when there is no game
-};
-
 // `game` is what the player gave; without it the doctor looks in its own
 // folder (that of `program`, its own path) and the folder above. In a folder,
 // the game's executable is the one whose build signature the doctor knows.
-GameSearch findGame(const std::optional<std::string>& game, const std::string& program);
+// A DoctorError when there is no game, or several.
+FoundGame findGame(const std::optional<std::string>& game, const std::string& program);
 
 }  // namespace wardrift::doctor

@@ -1,8 +1,10 @@
 #include "tools/doctor/json_report.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
+#include "tools/common/codes.h"
 #include "tools/common/exit_codes.h"
+#include "tools/common/finding_writers.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/examine_install.h"
@@ -10,8 +12,6 @@
 
 namespace wardrift::doctor {
 namespace {
-
-using Json = nlohmann::ordered_json;  // keys in the order the README lists them
 
 Json orNull(std::string_view text) {
   return text.empty() ? Json(nullptr) : Json(text);
@@ -48,26 +48,39 @@ Json loadersJson(const InstallFindings& install) {
   return list;
 }
 
-Json catalogueJson(const CatalogueFindings& catalogue) {
+Json shopJson(const ShopFindings& shop) {
   Json picks = Json::object();
   for (std::size_t row = 0; row < kShuffleSlots.size(); ++row) {
-    picks[std::to_string(kShuffleSlots[row].slot)] = catalogue.picks[row];
+    picks[std::to_string(kShuffleSlots[row].slot)] = shop.picks[row];
   }
-  return {{"path", catalogue.path},
-          {"path_problem", orNull(nameIn(kShopPathProblemNames, catalogue.pathProblem))},
-          {"found", catalogue.found},
-          {"byte_order_mark", catalogue.byteOrderMark},
-          {"utf16", catalogue.utf16},
-          {"clothes_section", catalogue.clothesSection},
+  return {{"path", shop.path},
+          {"path_problem", shop.pathTooLong ? Json("too-long") : Json(nullptr)},
+          {"found", shop.found},
+          {"byte_order_mark", shop.byteOrderMark},
+          {"utf16", shop.utf16},
+          {"clothes_section", shop.clothesSection},
           {"picks", std::move(picks)},
-          {"not_taken", catalogue.notTaken}};
+          {"not_taken", shop.notTaken},
+          {"open_failure",
+           shop.openFailure ? Json(openFailureName(*shop.openFailure)) : Json(nullptr)}};
 }
 
-Json reportJson(const Examination& examination) {
+bool hasRow(const Examination& examination, std::string_view code) {
+  return std::any_of(examination.rows.begin(), examination.rows.end(),
+                     [code](const Row& row) { return row.finding.code == code; });
+}
+
+Json findingsJson(const Examination& examination, const MessageCatalogue& messages) {
+  Json list = Json::array();
+  for (const Row& row : examination.rows) list.push_back(findingJson(row.finding, messages));
+  return list;
+}
+
+Json reportJson(const Examination& examination, const MessageCatalogue& messages) {
   const DoctorFindings& findings = examination.findings;
   const ImageFindings& image = findings.image;
   return {{"doctor_version", kWardriftVersion},
-          {"verdict", verdictName(examination.verdict)},
+          {"verdict", nameIn(kVerdictNames, examination.verdict)},
           {"exit_code", exitCodeOf(examination.verdict)},
           {"executable", findings.executable},
           {"build", nameIn(kBuildNames, image.build)},
@@ -75,62 +88,28 @@ Json reportJson(const Examination& examination) {
           {"tick_site_is_call", image.tickSiteIsCall},
           {"tick_hook_installs", image.tickHookInstalls},
           {"watched_call", image.watchedCall ? Json(hex32(*image.watchedCall)) : Json(nullptr)},
-          {"shop_file", catalogueJson(findings.catalogue)},
+          {"shop_file", shopJson(findings.shop)},
           {"plugin_copies", pluginCopiesJson(findings.install.pluginCopies)},
           {"loaders", loadersJson(findings.install)},
-          {"plugin_installed", pluginInstalled(findings.install)},
-          {"loader_installed", loaderInstalled(findings.install)},
-          {"files_read", findings.filesRead}};
-}
-
-// One line with a space after each comma and colon, as the README shows the
-// report. Text that is not UTF-8 (a path from a POSIX system can be any
-// bytes) is written with U+FFFD in place of the bad bytes.
-void writeOneLine(const Json& value, std::string& out) {
-  auto scalar = [](const Json& v) {
-    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (value.is_object()) {
-    out += '{';
-    const char* separator = "";
-    for (const auto& [key, member] : value.items()) {
-      out += separator + scalar(Json(key)) + ": ";
-      writeOneLine(member, out);
-      separator = ", ";
-    }
-    out += '}';
-  } else if (value.is_array()) {
-    out += '[';
-    const char* separator = "";
-    for (const Json& element : value) {
-      out += separator;
-      writeOneLine(element, out);
-      separator = ", ";
-    }
-    out += ']';
-  } else {
-    out += scalar(value);
-  }
-}
-
-void writeJson(const Json& report, std::ostream& out) {
-  std::string line;
-  writeOneLine(report, line);
-  out << line << '\n';
+          {"plugin_installed", hasRow(examination, code::kPluginLoads)},
+          {"loader_installed", hasRow(examination, code::kLoaderFound)},
+          {"files_read", findings.filesRead},
+          {"findings", findingsJson(examination, messages)}};
 }
 
 }  // namespace
 
-void writeJsonReport(const Examination& examination, std::ostream& out) {
-  writeJson(reportJson(examination), out);
+std::string jsonReport(const Examination& examination, const MessageCatalogue& messages) {
+  return oneLineJson(reportJson(examination, messages)) + '\n';
 }
 
-void writeJsonError(std::string_view reason, std::ostream& out) {
-  writeJson({{"doctor_version", kWardriftVersion},
-             {"verdict", "error"},
-             {"exit_code", kExitBadInput},
-             {"error", reason}},
-            out);
+std::string jsonError(const DoctorError& error, const MessageCatalogue& messages) {
+  return oneLineJson({{"doctor_version", kWardriftVersion},
+                      {"verdict", "error"},
+                      {"exit_code", kExitBadInput},
+                      {"error", messages.format(error.finding.message)},
+                      {"findings", Json::array({findingJson(error.finding, messages)})}}) +
+         '\n';
 }
 
 }  // namespace wardrift::doctor

@@ -1,19 +1,90 @@
 #include "tools/doctor/text_report.h"
 
+#include <algorithm>
+
+#include "tools/common/display_text.h"
 #include "tools/common/wardrift_version.h"
 
 namespace wardrift::doctor {
+namespace {
 
-void writeTextReport(const Examination& examination, std::ostream& out) {
-  out << examination.headline << "\n\n";
-  for (const Check& check : examination.checklist) {
-    out << (check.ok ? "  [ok] " : "  [!!] ") << check.what << '\n';
-    if (!check.ok) out << "       what to do: " << check.todo << '\n';
-    if (!check.note.empty()) out << "       " << check.note << '\n';
+// Marks as wide as each other, so that the sentences line up after them.
+std::string_view markOf(Severity severity) {
+  switch (severity) {
+    case Severity::kFine:
+      return "[ok] ";
+    case Severity::kNote:
+      return "[..] ";
+    case Severity::kWarning:
+    case Severity::kProblem:
+      break;
   }
-  out << "\nfiles read:\n";
-  for (const std::string& path : examination.findings.filesRead) out << "  " << path << '\n';
-  out << "(wardrift-doctor " << kWardriftVersion << ")\n";
+  return "[!!] ";
+}
+
+constexpr std::size_t kRowIndent = 2;
+constexpr std::size_t kUnderRow = kRowIndent + 5;  // past the mark
+
+class Lines {
+ public:
+  Lines(const MessageCatalogue& messages, std::size_t width) : messages_(messages), width_(width) {}
+
+  // `text`, made harmless for a terminal (names from files and paths can
+  // hold any byte), wrapped; the first line indented by `first`.
+  void add(const std::string& text, std::size_t first = 0, std::size_t indent = 0) {
+    out_ += wrapText(shownText(text), width_, first, indent) + '\n';
+  }
+  void say(const Message& message, std::size_t first = 0, std::size_t indent = 0) {
+    add(messages_.format(message), first, indent);
+  }
+  void blank() { out_ += '\n'; }
+
+  void row(const Finding& finding) {
+    add(std::string(markOf(finding.severity)) + messages_.format(finding.message), kRowIndent,
+        kUnderRow);
+    if (finding.todo) {
+      say({"todo-line", {{"todo", messages_.format(*finding.todo)}}}, kUnderRow, kUnderRow);
+    }
+    if (!finding.details.empty()) {
+      std::string details;
+      for (const auto& [key, value] : finding.details) {
+        details += (details.empty() ? "" : "; ") + std::string(key) + " " + value;
+      }
+      say({"details-line", {{"details", details}}}, kUnderRow, kUnderRow);
+    }
+  }
+
+  std::string text() && { return std::move(out_); }
+
+ private:
+  const MessageCatalogue& messages_;
+  std::size_t width_;
+  std::string out_;
+};
+
+bool hasWarnings(const Examination& examination) {
+  return std::any_of(examination.rows.begin(), examination.rows.end(),
+                     [](const Row& row) { return row.finding.severity == Severity::kWarning; });
+}
+
+}  // namespace
+
+std::string textReport(const Examination& examination, const MessageCatalogue& messages,
+                       std::size_t width) {
+  Lines lines(messages, width);
+  std::string_view verdict = nameIn(kVerdictNames, examination.verdict);
+  if (examination.verdict == Verdict::kReady && hasWarnings(examination)) {
+    verdict = "ready-with-warnings";
+  }
+  lines.say({verdict, {}});
+  if (const Row* stop = headlineRow(examination.rows)) lines.say(stop->finding.message);
+  lines.blank();
+  for (const Row& row : examination.rows) lines.row(row.finding);
+  lines.blank();
+  lines.say({"files-read", {}});
+  for (const std::string& path : examination.findings.filesRead) lines.add(path, kRowIndent, 4);
+  lines.say({"doctor-version", {{"version", std::string(kWardriftVersion)}}});
+  return std::move(lines).text();
 }
 
 }  // namespace wardrift::doctor

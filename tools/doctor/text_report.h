@@ -1,13 +1,18 @@
-// The examination for a player: the verdict in one line, then the
-// checklist, then the files read.
+// The examination for a player: the verdict's sentence and, when something
+// stops Wardrift, the sentence of the row that does; then every row with
+// its mark, what to do and its details; then the files read. Every line
+// wrapped at words to the width of the console.
 #pragma once
 
-#include <ostream>
+#include <cstddef>
+#include <string>
 
+#include "tools/common/message.h"
 #include "tools/doctor/examination.h"
 
 namespace wardrift::doctor {
 
-void writeTextReport(const Examination& examination, std::ostream& out);
+std::string textReport(const Examination& examination, const MessageCatalogue& messages,
+                       std::size_t width);
 
 }  // namespace wardrift::doctor

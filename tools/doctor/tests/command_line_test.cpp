@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <streambuf>
-
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
@@ -54,7 +52,8 @@ TEST_P(Arguments, AreAnsweredAsCommandLineToolsDo) {
   EXPECT_EQ(game.withoutFolder(run.err), GetParam().err);
 }
 
-const std::string kUsageStart = "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER]\n";
+const std::string kUsageStart =
+    "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER]\n";
 
 #ifdef _WIN32
 const ArgumentCase kSlashQuestionMark{
@@ -105,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
                          "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"unknown "
-                         "option --verbose (--help lists the options)\"}\n",
+                         "option --verbose (--help lists the options)\", \"findings\": "
+                         "[{\"code\": \"W900\", \"severity\": \"problem\", \"file\": \"\"",
                      "wardrift-doctor: unknown option --verbose (--help lists the options)\n"},
 
         ArgumentCase{"JsonAfterTheGame", {"GAME", "--json"}, 1, "{\"doctor_version\": ", ""}),
@@ -140,37 +140,21 @@ TEST(GameSearch, SaysSoWhenItFindsNoGameOrSeveral) {
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err,
-            "wardrift-doctor: no executable of a game build that Wardrift knows beside "
-            "wardrift-doctor or in the folder above (other programs: launcher.exe); drag the "
-            "game's executable onto wardrift-doctor\n");
+            "wardrift-doctor: no program of a game build that Wardrift knows beside "
+            "wardrift-doctor or in the folder above; drag the game's program onto "
+            "wardrift-doctor\n");
+  // The other programs looked at, for a bug report.
+  EXPECT_THAT(game.runWith({"--json"}).out,
+              HasSubstr("\"details\": {\"other_programs\": \"launcher.exe\"}"));
 
   game.write("game.exe", gameBytes());
   game.write("game-copy.exe", gameBytes());
   DoctorRun several = game.runWith({game.folder()});
   EXPECT_EQ(several.exitCode, 2);
   EXPECT_THAT(game.withoutFolder(several.err),
-              MatchesRegex("wardrift-doctor: several executables of the game in GAME: "
+              MatchesRegex("wardrift-doctor: several programs of the game in GAME: "
                            "GAME.game-copy.exe, GAME.game.exe; give the doctor the one you "
                            "play\n"));
-}
-
-// An output that takes nothing, as a full disk or a closed pipe.
-class FullBuffer final : public std::streambuf {
- protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-};
-
-TEST(Output, ThatCannotBeWrittenGivesExitCode1AndSaysSo) {
-  GameCopy game;
-  game.writeExecutable(gameBytes());
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{"--help"}, {"--json", game.executable()}, {game.executable()}}) {
-    FullBuffer full;
-    std::ostream out(&full);
-    std::ostringstream err;
-    EXPECT_EQ(runDoctor(args, "wardrift-doctor", out, err), 1) << args.front();
-    EXPECT_EQ(err.str(), "wardrift-doctor: cannot write to standard output\n");
-  }
 }
 
 TEST(ConsolePause, WaitsOnlyInAConsoleOfItsOwnForTheTextReport) {

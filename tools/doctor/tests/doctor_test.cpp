@@ -5,12 +5,20 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <sstream>
 
 #include "catalogue/catalogue_path.h"
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
 #include "tools/common/wardrift_version.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace wardrift::doctor {
 namespace {
@@ -40,6 +48,35 @@ constexpr std::string_view kShopFile =
     "far, x, far, 18\n"
     "end\n"
     "after, x, after, 0\n";
+
+// The codes of the findings in a JSON report, in order.
+std::vector<std::string> codesIn(const std::string& report) {
+  std::vector<std::string> codes;
+  constexpr std::string_view kKey = "{\"code\": \"";
+  for (std::size_t at = report.find(kKey); at != std::string::npos; at = report.find(kKey, at)) {
+    at += kKey.size();
+    codes.push_back(report.substr(at, report.find('"', at) - at));
+  }
+  return codes;
+}
+
+// The lines of the rows in the text: after the verdict's lines and a blank
+// one, up to the next blank one.
+std::vector<std::string> rowLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = text.find("\n\n") + 2;
+  std::istringstream rows(text.substr(from, text.find("\n\n", from) - from));
+  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t occurrences(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 std::string lineOf(const std::string& text, std::size_t index) {
   std::size_t from = 0;
@@ -72,23 +109,36 @@ TEST(Doctor, ReportsAReadyCopyAsOneJsonObject) {
   DoctorRun run = game.run({"--json"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(game.withoutFolder(run.out),
-            "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
-                "\", \"verdict\": \"ready\", \"exit_code\": 0, \"executable\": "
-                "\"GAME/game.exe\", \"build\": \"1001\", \"signature\": \"0x53EC8B55\", "
-                "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
-                "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
-                "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
-                "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
-                "\"3\": 0, \"13\": 0, "
-                "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2}, "
-                "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
-                "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
-                "[{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
-                "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}], "
-                "\"plugin_installed\": true, \"loader_installed\": true, \"files_read\": "
-                "[\"GAME/game.exe\", \"GAME/data/shopping.dat\", \"GAME/wardrift.asi\", "
-                "\"GAME/dinput8.dll\"]}\n");
+  EXPECT_THAT(
+      game.withoutFolder(run.out),
+      StartsWith(
+          "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+          "\", \"verdict\": \"ready\", \"exit_code\": 0, \"executable\": "
+          "\"GAME/game.exe\", \"build\": \"1001\", \"signature\": \"0x53EC8B55\", "
+          "\"tick_site_is_call\": true, \"tick_hook_installs\": true, \"watched_call\": "
+          "\"0x005D1FB0\", \"shop_file\": {\"path\": \"GAME/data/shopping.dat\", "
+          "\"path_problem\": null, \"found\": true, \"byte_order_mark\": false, "
+          "\"utf16\": false, \"clothes_section\": true, \"picks\": {\"0\": 2, \"2\": 1, "
+          "\"3\": 0, \"13\": 0, "
+          "\"14\": 0, \"15\": 0, \"16\": 0, \"17\": 1}, \"not_taken\": 2, \"open_failure\": null}, "
+          "\"plugin_copies\": [{\"path\": \"GAME/wardrift.asi\", \"kind\": \"dll-32-bit\", "
+          "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}], \"loaders\": "
+          "[{\"path\": \"GAME/dinput8.dll\", \"kind\": \"dll-32-bit\", \"version\": "
+          "\"2.3.4\", \"reason\": null, \"system_copy\": false, \"loads_plugins\": true}], "
+          "\"plugin_installed\": true, \"loader_installed\": true, \"files_read\": "
+          "[\"GAME/game.exe\", \"GAME/data/shopping.dat\", \"GAME/wardrift.asi\", "
+          "\"GAME/dinput8.dll\"], \"findings\": ["));
+  // Then one finding per row, in the table's order, every one fine but the
+  // note on the lines left out.
+  EXPECT_EQ(codesIn(run.out),
+            (std::vector<std::string>{"W101", "W105", "W107", "W208", "W207", "W301", "W401"}));
+  EXPECT_THAT(game.withoutFolder(run.out),
+              HasSubstr("{\"code\": \"W101\", \"severity\": \"fine\", \"file\": "
+                        "\"GAME/game.exe\", \"line\": null, \"column\": null, \"message_id\": "
+                        "\"build-known\", \"message\": \"This is build 1001 of the game, one that "
+                        "Wardrift knows.\", \"args\": {\"build\": \"1001\"}, \"todo\": null, "
+                        "\"details\": {\"signature\": \"0x53EC8B55\"}}"));
+  EXPECT_THAT(run.out, testing::EndsWith("}]}\n"));
 }
 
 struct CopyCase {
@@ -230,10 +280,10 @@ std::vector<std::string> filesReadInJson(const std::string& report) {
   return files;
 }
 
-// The lines after "files read:" in the text, with '/' between folders.
+// The lines after "Files read:" in the text, with '/' between folders.
 std::vector<std::string> filesReadInText(const std::string& text) {
   std::vector<std::string> files;
-  constexpr std::string_view kHeading = "\nfiles read:\n";
+  constexpr std::string_view kHeading = "\nFiles read:\n";
   std::istringstream lines(text.substr(text.find(kHeading) + kHeading.size()));
   for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
     std::replace(line.begin(), line.end(), '\\', '/');
@@ -285,12 +335,18 @@ TEST_P(GameFolder, GetsItsVerdictWithTheSameFindingsInTextAndJson) {
   EXPECT_EQ(text.exitCode, c.exitCode);
   EXPECT_EQ(filesReadInText(game.withoutFolder(text.out)), filesReadInJson(report));
   std::size_t problems = 0, todos = 0;
-  for (std::size_t i = 2; !lineOf(text.out, i).empty(); ++i) {
-    problems += lineOf(text.out, i).starts_with("  [!!] ");
-    todos += lineOf(text.out, i).starts_with("       what to do: ");
+  std::vector<std::string> rows = rowLines(text.out);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].starts_with("  [!!] ")) continue;
+    ++problems;
+    todos += i + 1 < rows.size() && rows[i + 1].starts_with("       What to do: ");
   }
   EXPECT_EQ(problems, static_cast<std::size_t>(c.problems)) << text.out;
   EXPECT_EQ(todos, problems);
+  // The JSON has the same rows.
+  EXPECT_EQ(occurrences(report, "\"severity\": \"problem\"") +
+                occurrences(report, "\"severity\": \"warning\""),
+            problems);
   // With '/' between folders, as on every system.
   std::string slashed = text.out;
   std::replace(slashed.begin(), slashed.end(), '\\', '/');
@@ -364,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"plugin_copies\": [{\"path\": \"GAME/plugins/wardrift.asi\", \"kind\": "
                     "\"not-a-program\", \"version\": null, \"reason\": null, \"loads\": false}]"},
                    {}},
@@ -375,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"kind\": \"folder\"",
                     "\"files_read\": [\"GAME/game.exe\", "
                     "\"GAME/data/shopping.dat\", \"GAME/dinput8.dll\"]"},
@@ -387,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"kind\": \"not-32-bit\", \"version\": null, \"reason\": null, \"loads\": "
                     "false"},
                    {}},
@@ -467,8 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"{\"path\": \"GAME/plugins/Outfits.asi\", \"kind\": \"dll-32-bit\", "
                     "\"version\": \"0.1.0\", \"reason\": null, \"loads\": true}"},
-                   "  [!!] 2 copies of Wardrift: only one of them acts\n"
-                   "       what to do: keep the one in the game's folder and delete the others\n"},
+                   "  [!!] More than one copy of Wardrift would load, and only one of them acts.\n"
+                   "       What to do: Keep the one in the game's folder and delete the others.\n"},
         FolderCase{"AnotherModIsNoCopy",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -490,12 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"path\": \"GAME/wardrift.dll\", \"kind\": \"dll-32-bit\", \"version\": "
                     "\"0.1.0\", \"reason\": null, \"loads\": false}"},
-                   "  [!!] wardrift.dll is Wardrift under a name that plug-in loaders skip (they "
-                   "load only names ending in .asi)\n"
-                   "       what to do: rename it to wardrift.asi\n"},
+                   "  [!!] wardrift.dll is Wardrift under a name that plug-in loaders skip: they "
+                   "load only names that end in .asi.\n"
+                   "       What to do: Rename it to wardrift.asi.\n"},
         FolderCase{"PluginWithATextExtension",
                    [](GameCopy& game) {
                      installGameAndLoader(game);
@@ -503,9 +559,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"loads\": false"},
-                   "what to do: rename it to wardrift.asi\n"},
+                   "What to do: Rename it to wardrift.asi.\n"},
         FolderCase{"PluginAsADllBesideOneThatLoads",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -515,20 +571,21 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    1,
                    {},
-                   "what to do: delete it: another copy of Wardrift already loads\n"},
+                   "What to do: Delete it: another copy of Wardrift already loads.\n"},
         // Loaders said as they are.
-        FolderCase{"SixtyFourBitLoader",
-                   [](GameCopy& game) {
-                     installPluginOnly(game);
-                     game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers", 0x8664));
-                   },
-                   "not-installed",
-                   1,
-                   1,
-                   {"\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": \"not-32-bit\""},
-                   "  [!!] dinput8.dll is not a 32-bit program (perhaps a 64-bit one): the game, "
-                   "32-bit, cannot load it\n"
-                   "       what to do: replace it with the plug-in loader's 32-bit build"},
+        FolderCase{
+            "SixtyFourBitLoader",
+            [](GameCopy& game) {
+              installPluginOnly(game);
+              game.write("dinput8.dll", libraryFile("2.3.4", "Loader makers", 0x8664));
+            },
+            "not-installed",
+            1,
+            2,
+            {"\"loaders\": [{\"path\": \"GAME/dinput8.dll\", \"kind\": \"not-32-bit\""},
+            "  [!!] dinput8.dll is not a 32-bit program (perhaps a 64-bit one), so the game, "
+            "a 32-bit program, cannot load it.\n"
+            "       What to do: Replace it with the plug-in loader's 32-bit build"},
         FolderCase{"DamagedLoader",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -536,11 +593,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"kind\": \"damaged\""},
-                   "  [!!] dinput8.dll is damaged (truncated: the file ends in its DOS header)\n"
-                   "       what to do: download the plug-in loader again and put its 32-bit DLL "
-                   "in its place\n"},
+                   "  [!!] dinput8.dll is damaged.\n"
+                   "       What to do: Download the plug-in loader again and put its 32-bit DLL "
+                   "in its place.\n"
+                   "       Details: reason truncated: the file ends in its DOS header\n"},
         FolderCase{"ProgramUnderALoadersName",
                    [](GameCopy& game) {
                      installPluginOnly(game);
@@ -548,9 +606,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"kind\": \"not-a-dll\""},
-                   "  [!!] winmm.dll is a program, not a plug-in loader\n"},
+                   "  [!!] winmm.dll is a program, not a plug-in loader.\n"},
         FolderCase{"BrokenLoaderBesideAWorkingOne",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -568,15 +626,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not-installed",
                    1,
-                   1,
+                   2,
                    {"\"loaders\": [{\"path\": \"GAME/scripts/dinput8.dll\", \"kind\": "
                     "\"dll-32-bit\", \"version\": \"2.3.4\", \"reason\": null, \"system_copy\": "
                     "false, \"loads_plugins\": false}], \"plugin_installed\": true, "
                     "\"loader_installed\": false"},
                    "  [!!] scripts/dinput8.dll is a plug-in loader, but a loader works only beside "
-                   "the game\n"
-                   "       what to do: move it beside the game, into the folder of the game's "
-                   "executable\n"},
+                   "the game.\n"
+                   "       What to do: Move it beside the game, into the folder of the game's "
+                   "program.\n"},
         FolderCase{"WesternFolderName",
                    [](GameCopy& game) {
                      game.moveInto("Caf\xC3\xA9");  // é is in the Western ANSI code page
@@ -594,7 +652,7 @@ struct ShopCase {
   std::string shopFile;  // empty: none
   const char* catalogueJson;
   const char* verdict;
-  const char* headline;  // the text's first line after "defaults only: ..."; nullptr: ready
+  const char* headline;  // the text's second line, after the verdict's; nullptr: ready
   const char* whatToDo;  // in the text; nullptr: no problem
 };
 
@@ -605,7 +663,7 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 class ShopFile : public testing::TestWithParam<ShopCase> {};
 
 constexpr const char* kDefaultsOnly =
-    "defaults only: Wardrift will re-dress the player, but only ever in the default outfit: ";
+    "Defaults only: Wardrift will dress the player in the default outfit only.";
 
 TEST_P(ShopFile, IsReadByThePluginsReaderAndSaysInTheFirstLineWhenOnlyDefaultsCanCome) {
   const ShopCase& c = GetParam();
@@ -624,14 +682,15 @@ TEST_P(ShopFile, IsReadByThePluginsReaderAndSaysInTheFirstLineWhenOnlyDefaultsCa
   DoctorRun text = game.run();
   EXPECT_EQ(text.exitCode, exitCode);
   if (c.headline == nullptr) {
-    EXPECT_THAT(lineOf(text.out, 0), StartsWith("ready: "));
+    EXPECT_THAT(lineOf(text.out, 0), StartsWith("Ready: "));
   } else {
-    EXPECT_EQ(lineOf(text.out, 0), kDefaultsOnly + std::string(c.headline));
+    EXPECT_EQ(lineOf(text.out, 0), kDefaultsOnly);
+    EXPECT_EQ(lineOf(text.out, 1), c.headline);
   }
   if (c.whatToDo == nullptr) {
     EXPECT_THAT(text.out, testing::Not(HasSubstr("[!!]")));
   } else {
-    EXPECT_THAT(text.out, HasSubstr(std::string("what to do: ") + c.whatToDo));
+    EXPECT_THAT(text.out, HasSubstr(std::string("What to do: ") + c.whatToDo));
   }
 }
 
@@ -646,6 +705,89 @@ TEST(ShopFile, AFolderUnderTheShopFilesNameIsNoShopFileOnAnySystem) {
   EXPECT_THAT(run.out, HasSubstr("\"verdict\": \"defaults-only\""));
   EXPECT_THAT(run.out, HasSubstr("\"found\": false"));
 }
+
+// A shop file that is there, or something under its name, that the plug-in
+// cannot read: said as it is, with no advice to reinstall a file that is
+// there.
+struct UnreadableShopCase {
+  const char* name;
+  // Puts it in place; what it returns is held until the doctor has run.
+  std::function<std::shared_ptr<void>(const std::string& path)> make;
+  const char* code;
+  const char* sentence;  // the report's second line
+  bool theFileIsThere;   // then nothing is to be reinstalled
+};
+
+void PrintTo(const UnreadableShopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnreadableShopFile : public testing::TestWithParam<UnreadableShopCase> {};
+
+TEST_P(UnreadableShopFile, IsSaidAsItIsWithoutAdviceToReinstall) {
+  GameCopy game;
+  installEverything(game, readyExecutable());
+  std::string path = utf8FromPath(pathFromUtf8(game.folder()) / "data" / "shopping.dat");
+  std::filesystem::remove(pathFromUtf8(path));
+  std::shared_ptr<void> held = GetParam().make(path);
+  DoctorRun json = game.run({"--json"});
+  DoctorRun text = game.run();
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_THAT(json.out, HasSubstr("\"verdict\": \"defaults-only\""));
+  EXPECT_THAT(json.out, HasSubstr(std::string("{\"code\": \"") + GetParam().code + "\""));
+  EXPECT_EQ(lineOf(text.out, 1), GetParam().sentence);
+  if (GetParam().theFileIsThere) {
+    EXPECT_THAT(text.out, testing::Not(HasSubstr("reinstall")));
+  }
+}
+
+std::vector<UnreadableShopCase> unreadableShopCases() {
+  std::vector<UnreadableShopCase> cases = {
+      {"AFolder",
+       [](const std::string& path) {
+         std::filesystem::create_directories(pathFromUtf8(path));
+         return nullptr;
+       },
+       "W242", "data\\shopping.dat is a folder, not the shop file.", false},
+  };
+#ifdef _WIN32
+  // As a spreadsheet keeps the file it has open: shared with no one.
+  cases.push_back({"HeldOpenByAnotherProgram",
+                   [](const std::string& path) {
+                     HANDLE held =
+                         CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+                     return std::shared_ptr<void>(held, CloseHandle);
+                   },
+                   "W240",
+                   "data\\shopping.dat is held open by another program, which keeps Wardrift "
+                   "from reading it.",
+                   true});
+#else
+  cases.push_back({"AFifo",
+                   [](const std::string& path) {
+                     mkfifo(path.c_str(), 0600);
+                     return nullptr;
+                   },
+                   "W243",
+                   "data\\shopping.dat is not a regular file (it is a device or a pipe), so "
+                   "Wardrift cannot read it.",
+                   false});
+  cases.push_back({"ADevice",
+                   [](const std::string& path) {
+                     std::filesystem::create_symlink("/dev/zero", path);
+                     return nullptr;
+                   },
+                   "W243",
+                   "data\\shopping.dat is not a regular file (it is a device or a pipe), so "
+                   "Wardrift cannot read it.",
+                   false});
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableShopFile, testing::ValuesIn(unreadableShopCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // "section prices\nsection Clothes\nshirt, x, shirt, 0\n" in UTF-16, little-endian,
 // behind its byte order mark, as Notepad saves "Unicode", or without it, as
@@ -663,13 +805,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"Missing", "",
                  "false, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
                  "false, \"picks\"",
-                 "defaults-only", "data\\shopping.dat is not in the game's folder",
-                 "restore the game's data folder"},
+                 "defaults-only", "data\\shopping.dat is not in the game's folder.",
+                 "Restore the game's data folder"},
         ShopCase{"ClothesBeforePrices", "section Clothes\nsection prices\nshirt, x, shirt, 0\n",
                  "true, \"byte_order_mark\": false, \"utf16\": false, \"clothes_section\": "
                  "false, \"picks\"",
-                 "defaults-only", "data\\shopping.dat has no clothes section",
-                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see how Wardrift reads "
+                 "defaults-only", "data\\shopping.dat has no clothes section.",
+                 "Drag data\\shopping.dat onto wardrift-catalogue.exe to see how Wardrift reads "
                  "it"},
         ShopCase{"ByteOrderMarkHidesThePricesLine",
                  "\xEF\xBB\xBFsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
@@ -677,24 +819,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "false, \"picks\"",
                  "defaults-only",
                  "data\\shopping.dat begins with a byte order mark, which hides its first line "
-                 "from Wardrift",
-                 "save the file again without it (in Notepad: Save As, Encoding ANSI), then drag "
+                 "from Wardrift.",
+                 "Save the file again without it (in Notepad: Save As, Encoding ANSI), then drag "
                  "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
         ShopCase{"Utf16Text", utf16Shop(),
                  "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
                  "false, \"picks\"",
                  "defaults-only",
                  "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
-                 "cannot read",
-                 "save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
+                 "cannot read.",
+                 "Save it again as plain text (in Notepad: Save As, Encoding ANSI), then drag "
                  "data\\shopping.dat onto wardrift-catalogue.exe to check it"},
         ShopCase{"Utf16TextWithoutByteOrderMark", utf16Shop(false),
                  "true, \"byte_order_mark\": false, \"utf16\": true, \"clothes_section\": "
                  "false, \"picks\"",
                  "defaults-only",
                  "data\\shopping.dat is UTF-16 text, two bytes to a character, which Wardrift "
-                 "cannot read",
-                 "save it again as plain text"},
+                 "cannot read.",
+                 "Save it again as plain text"},
         ShopCase{
             "ByteOrderMarkBeforeACommentHidesNothing",
             "\xEF\xBB\xBF# prices first\nsection prices\nsection Clothes\nshirt, x, shirt, 0\n",
@@ -706,8 +848,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "true, \"picks\": {\"0\": 0, \"2\": 0, \"3\": 0, \"13\": 0, \"14\": 0, "
                  "\"15\": 0, \"16\": 0, \"17\": 0}, \"not_taken\": 0",
                  "defaults-only",
-                 "data\\shopping.dat has no clothes for the slots Wardrift dresses",
-                 "drag data\\shopping.dat onto wardrift-catalogue.exe to see why each clothes "
+                 "data\\shopping.dat has no clothes for the slots Wardrift dresses.",
+                 "Drag data\\shopping.dat onto wardrift-catalogue.exe to see why each clothes "
                  "line is left out"},
         ShopCase{"EveryShuffledSlotCounted",
                  "section prices\nsection clothes\n"
@@ -723,9 +865,13 @@ TEST(ShopFile, NamesTheSlotsByTheirDefaultPartsAndCountsTheirClothes) {
   GameCopy game;
   installEverything(game, readyExecutable());
   DoctorRun run = game.run();
-  EXPECT_THAT(run.out, HasSubstr("  [ok] data\\shopping.dat: clothes to draw per clothing slot: "
-                                 "torso (0): 2, legs (2): 1, feet (3): 0, 13: 0, 14: 0, 15: 0, "
-                                 "16: 0, 17: 1; 2 clothes lines left out"));
+  EXPECT_THAT(run.out, HasSubstr("  [ok] data\\shopping.dat has clothes for Wardrift to draw. The "
+                                 "doctor counts every item as available; the game itself may "
+                                 "hold some back.\n"
+                                 "       Details: clothes_per_slot torso (0): 2, legs (2): 1, feet "
+                                 "(3): 0, 13: 0, 14: 0, 15: 0, 16: 0, 17: 1\n"
+                                 "  [..] Clothes lines of data\\shopping.dat that Wardrift leaves "
+                                 "out: 2.\n"));
 }
 
 TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
@@ -734,12 +880,12 @@ TEST(ShopFile, ForAPathTooLongSaysHowLongItIs) {
   game.nestTo(folderLength);
   installEverything(game, readyExecutable());
   DoctorRun run = game.run();
-  EXPECT_EQ(lineOf(run.out, 0),
-            kDefaultsOnly + std::string("the game's folder path is too long for Wardrift to "
-                                        "open data\\shopping.dat"));
-  EXPECT_THAT(run.out, HasSubstr("what to do: move the game to a folder whose path, with its "
+  EXPECT_EQ(lineOf(run.out, 0), kDefaultsOnly);
+  EXPECT_EQ(lineOf(run.out, 1),
+            "The game's folder path is too long for Wardrift to open data\\shopping.dat.");
+  EXPECT_THAT(run.out, HasSubstr("What to do: Move the game to a folder whose path, with its "
                                  "final backslash, has at most 242 characters (it has " +
-                                 std::to_string(folderLength) + " now)\n"));
+                                 std::to_string(folderLength) + " now).\n"));
 }
 
 // Deeper than Windows' plain paths go: the game, its plug-in and loader are
@@ -782,7 +928,8 @@ TEST(Doctor, FindsTheShopFileAndThePluginWhateverTheCaseOfTheirNames) {
 struct HeadlineCase {
   const char* name;
   std::function<void(GameCopy&)> make;
-  const char* headline;
+  const char* verdict;  // the first line
+  const char* stop;     // the second, the sentence of what stops Wardrift; nullptr: none
 };
 
 void PrintTo(const HeadlineCase& c, std::ostream* os) {
@@ -791,12 +938,16 @@ void PrintTo(const HeadlineCase& c, std::ostream* os) {
 
 class Headline : public testing::TestWithParam<HeadlineCase> {};
 
-TEST_P(Headline, StatesTheVerdictInThePlayersWords) {
+TEST_P(Headline, StatesTheVerdictAndWhatStopsWardriftInThePlayersWords) {
   GameCopy game;
   GetParam().make(game);
   DoctorRun run = game.run();
-  EXPECT_EQ(lineOf(run.out, 0), GetParam().headline);
-  EXPECT_EQ(lineOf(run.out, 1), "");
+  EXPECT_EQ(lineOf(run.out, 0), GetParam().verdict);
+  std::size_t blank = 1;
+  if (GetParam().stop != nullptr) {
+    EXPECT_EQ(lineOf(run.out, blank++), GetParam().stop);
+  }
+  EXPECT_EQ(lineOf(run.out, blank), "");
 }
 
 void installShaped(GameCopy& game, const std::function<void(HostExecutable&)>& shape) {
@@ -805,50 +956,56 @@ void installShaped(GameCopy& game, const std::function<void(HostExecutable&)>& s
   installEverything(game, exe);
 }
 
+constexpr const char* kReady = "Ready: Wardrift will work in this copy of the game.";
+constexpr const char* kNotInstalled = "Not installed: the game will not load Wardrift.";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Headline,
     testing::Values(
         HeadlineCase{"Ready", [](GameCopy& game) { installEverything(game, readyExecutable()); },
-                     "ready: Wardrift will dress the player in a random outfit 90 frames after "
-                     "each moment it waits for"},
+                     kReady, nullptr},
         HeadlineCase{"ReadyWithAWarning",
                      [](GameCopy& game) {
                        installEverything(game, readyExecutable());
                        game.write("plugins/wardrift.asi", libraryFile());
                      },
-                     "ready: Wardrift will dress the player in a random outfit 90 frames after "
-                     "each moment it waits for (but see the warnings below)"},
+                     "Ready: Wardrift will work in this copy of the game, but see the warnings "
+                     "below.",
+                     nullptr},
         HeadlineCase{"NoPluginNoLoader",
                      [](GameCopy& game) { game.writeExecutable(readyExecutable().bytes()); },
-                     "not installed: the game will not load Wardrift: wardrift.asi is missing "
-                     "and there is no plug-in loader"},
+                     kNotInstalled,
+                     "wardrift.asi is not in the game's folder, nor in its scripts or plugins "
+                     "folder."},
         HeadlineCase{"PluginNotLoadable",
                      [](GameCopy& game) {
                        installEverything(game, readyExecutable());
                        game.write("wardrift.asi", "not a program\n");
                      },
-                     "not installed: the game will not load Wardrift: there is no wardrift.asi "
-                     "the game can load"},
-        HeadlineCase{"NoLoader", installPluginOnly,
-                     "not installed: the game will not load Wardrift: there is no plug-in loader "
-                     "beside the game"},
+                     kNotInstalled, "There is no copy of Wardrift that the game can load."},
+        HeadlineCase{"NoLoader", installPluginOnly, kNotInstalled,
+                     "There is no plug-in loader beside the game, so nothing will load "
+                     "wardrift.asi."},
         HeadlineCase{"UnknownBuild",
                      [](GameCopy& game) {
                        installShaped(game, [](HostExecutable& exe) { exe.putSignature(1); });
                      },
-                     "will not work: this build of the game is not one Wardrift knows, so the "
-                     "game's frame hook can't go in"},
+                     "Will not work: Wardrift cannot hook into this copy of the game.",
+                     "This build of the game is not one that Wardrift knows, so Wardrift cannot "
+                     "hook into it."},
         HeadlineCase{"TickSiteNotACall",
                      [](GameCopy& game) { installShaped(game, noCallAtTheTickSite); },
-                     "will not work: the game's executable has been changed where Wardrift hooks "
-                     "the game's frame, so the game's frame hook can't go in"},
+                     "Will not work: Wardrift cannot hook into this copy of the game.",
+                     "The game's program has been changed where Wardrift hooks into the game's "
+                     "frames."},
         HeadlineCase{"NoWatchedCall",
                      [](GameCopy& game) { installEverything(game, HostExecutable()); },
-                     "will not work: the moment Wardrift waits for is not in the game's code, so "
-                     "no new outfit ever comes"},
+                     "Will not work: Wardrift never starts a new outfit in this copy of the game.",
+                     "The moment Wardrift waits for is not in the game's code, so no new outfit "
+                     "ever comes."},
         HeadlineCase{"Launcher", [](GameCopy& game) { game.writeExecutable(launcherLike()); },
-                     "not the game: this looks like another program, perhaps the game's "
-                     "launcher"}),
+                     "Not the game: this is another program.",
+                     "game.exe is not the game: the game's code is not in it."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
@@ -857,14 +1014,18 @@ TEST(Doctor, AsksToKeepAnyOneCopyWhenNoneIsBesideTheGame) {
   game.write("scripts/wardrift.asi", libraryFile());
   game.write("plugins/wardrift.asi", libraryFile());
   DoctorRun run = game.run();
-  EXPECT_THAT(run.out, HasSubstr("  [!!] 2 copies of Wardrift: only one of them acts\n"
-                                 "       what to do: keep one of them and delete the others\n"));
+  EXPECT_THAT(run.out, HasSubstr("  [!!] More than one copy of Wardrift would load, and only one "
+                                 "of them acts.\n"
+                                 "       What to do: Keep one of them and delete the others.\n"
+                                 "       Details: copies_that_load 2\n"));
 }
 
 struct BadInputCase {
   const char* name;
   std::function<std::vector<std::uint8_t>()> file;  // nullptr: no file at all
   const char* reason;                               // the end of the error line
+  const char* code;
+  const char* details;  // the end of the JSON: the end of the finding's details
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -893,9 +1054,12 @@ TEST_P(BadInput, GetsOneLineOnStandardErrorExitCode2AndForJsonTheSameAsAnObject)
   reason.pop_back();
   std::string escaped;
   for (char c : reason) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  EXPECT_EQ(json.out, "{\"doctor_version\": \"" + std::string(kWardriftVersion) +
-                          "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"" + escaped +
-                          "\"}\n");
+  EXPECT_THAT(json.out, StartsWith("{\"doctor_version\": \"" + std::string(kWardriftVersion) +
+                                   "\", \"verdict\": \"error\", \"exit_code\": 2, \"error\": \"" +
+                                   escaped + "\", \"findings\": [{\"code\": \"" + GetParam().code +
+                                   "\", \"severity\": \"problem\""));
+  EXPECT_THAT(game.withoutFolder(json.out),
+              testing::EndsWith(GetParam().details + std::string("}]}\n")));
 }
 
 std::vector<std::uint8_t> randomBytes() {
@@ -925,29 +1089,48 @@ constexpr const char* kShortcutReason =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
-    testing::Values(BadInputCase{"NoSuchFile", nullptr, "no such file or folder: GAME/game.exe"},
-                    BadInputCase{"EmptyFile", [] { return std::vector<std::uint8_t>{}; },
-                                 "GAME/game.exe: not a Windows executable: no MZ header"},
-                    BadInputCase{"RandomBytes", randomBytes,
-                                 "GAME/game.exe: not a Windows executable: no MZ header"},
-                    BadInputCase{"TruncatedExecutable",
-                                 [] {
-                                   std::vector<std::uint8_t> bytes = HostExecutable().bytes();
-                                   bytes.resize(bytes.size() - 1);
-                                   return bytes;
-                                 },
-                                 "has raw data outside the file"},
-                    BadInputCase{"DesktopShortcut", shortcut, kShortcutReason},
-                    BadInputCase{
-                        "InternetShortcut",
-                        [] { return textOf("[InternetShortcut]\r\nURL=steam://rungameid/1\r\n"); },
-                        kShortcutReason}),
+    testing::Values(
+        BadInputCase{"NoSuchFile", nullptr, "no such file or folder: GAME/game.exe", "W902",
+                     "\"details\": {}"},
+        BadInputCase{"EmptyFile", [] { return std::vector<std::uint8_t>{}; },
+                     "GAME/game.exe is not a Windows program", "W906",
+                     "\"details\": {\"reason\": \"not a Windows executable: no MZ header\"}"},
+        BadInputCase{"RandomBytes", randomBytes, "GAME/game.exe is not a Windows program", "W906",
+                     "\"details\": {\"reason\": \"not a Windows executable: no MZ header\"}"},
+        BadInputCase{"TruncatedExecutable",
+                     [] {
+                       std::vector<std::uint8_t> bytes = HostExecutable().bytes();
+                       bytes.resize(bytes.size() - 1);
+                       return bytes;
+                     },
+                     "GAME/game.exe is a damaged Windows program", "W907",
+                     "has raw data outside the file\"}"},
+        BadInputCase{"DesktopShortcut", shortcut, kShortcutReason, "W905", "\"details\": {}"},
+        BadInputCase{"InternetShortcut",
+                     [] { return textOf("[InternetShortcut]\r\nURL=steam://rungameid/1\r\n"); },
+                     kShortcutReason, "W905", "\"details\": {}"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+#ifdef _WIN32
+TEST(BadInput, AGameHeldOpenByAnotherProgramIsSaidSo) {
+  GameCopy game;
+  game.writeExecutable(readyExecutable().bytes());
+  HANDLE held = CreateFileW(pathFromUtf8(game.executable()).c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  DoctorRun run = game.run();
+  CloseHandle(held);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(game.withoutFolder(run.err),
+            "wardrift-doctor: GAME/game.exe is held open by another program: close it, then try "
+            "again\n");
+}
+#endif
 
 struct OtherProgramCase {
   const char* name;
   std::function<void(testing_support::PeBlueprint&)> shape;
-  const char* what;  // the checklist's line
+  const char* why;  // the row's details
 };
 
 void PrintTo(const OtherProgramCase& c, std::ostream* os) {
@@ -975,12 +1158,13 @@ TEST_P(OtherProgram, IsNotTheGameWithAReport) {
 
   DoctorRun text = game.run();
   EXPECT_EQ(text.exitCode, 2);
-  EXPECT_EQ(lineOf(text.out, 0),
-            "not the game: this looks like another program, perhaps the game's launcher");
-  EXPECT_EQ(lineOf(text.out, 2), std::string("  [!!] not the game's program: ") + GetParam().what);
-  EXPECT_EQ(lineOf(text.out, 3),
-            "       what to do: give the doctor the game's own executable: drag it, or the game's "
-            "folder, onto wardrift-doctor.exe");
+  EXPECT_EQ(lineOf(text.out, 0), "Not the game: this is another program.");
+  EXPECT_EQ(lineOf(text.out, 1), "game.exe is another program, not the game.");
+  EXPECT_EQ(lineOf(text.out, 3), "  [!!] game.exe is another program, not the game.");
+  EXPECT_EQ(lineOf(text.out, 4),
+            "       What to do: Drag the game's own program, or the game's folder, onto "
+            "wardrift-doctor.exe.");
+  EXPECT_EQ(lineOf(text.out, 5), std::string("       Details: why ") + GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@ struct DoctorRun {
   int exitCode;
   std::string out;
   std::string err;
+  std::string closePrompt;
 };
 
 class GameCopy {
@@ -90,13 +90,17 @@ class GameCopy {
     options.push_back(executable());
     return runWith(options);
   }
-  // The doctor with `args`, started as if from `program` (in the copy).
+  // The doctor with `args`, started as if from `program` (in the copy) on a
+  // system that asks for `systemLanguages` (none: English), its lines as
+  // wide as its longest: these tests read what it says, the text writer's
+  // own tests how it wraps.
   DoctorRun runWith(const std::vector<std::string>& args,
-                    std::string_view program = "wardrift-doctor.exe") const {
-    std::ostringstream out, err;
+                    std::string_view program = "wardrift-doctor.exe",
+                    std::vector<std::string> systemLanguages = {}) const {
     std::string own = utf8FromPath(folder_ / pathFromUtf8(std::string(program)));
-    int code = runDoctor(args, own, out, err);
-    return {code, out.str(), err.str()};
+    ToolResult result = runDoctor(args, {own, kUnwrapped, std::move(systemLanguages)});
+    return {result.exitCode, std::move(result.out), std::move(result.err),
+            std::move(result.closePrompt)};
   }
 
   // `text` with the copy's folder as GAME and every separator after it as
@@ -125,6 +129,7 @@ class GameCopy {
   }
 
   static constexpr const char* kExecutable = "game.exe";
+  static constexpr std::size_t kUnwrapped = 100000;
   std::filesystem::path root_;
   std::filesystem::path folder_;
 };

@@ -52,7 +52,7 @@ struct SpecialFileCase {
   bool fifo;             // a FIFO; otherwise a link to /dev/zero
   bool searchTheFolder;  // the doctor given the folder, not the game's executable
   int exitCode;
-  const char* shows;  // on standard output, or on standard error for exit code 2
+  std::vector<const char*> shows;  // on standard output, or on standard error for exit code 2
 };
 
 void PrintTo(const SpecialFileCase& c, std::ostream* os) {
@@ -90,28 +90,57 @@ TEST_P(SpecialFile, IsNamedForWhatItIsAndNeverWaitedOn) {
   DoctorRun run = runFreeingAWaitOn(
       path, [&] { return c.searchTheFolder ? game.runWith({game.folder()}) : game.run(); });
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-  EXPECT_THAT(game.withoutFolder(c.exitCode == 2 ? run.err : run.out), HasSubstr(c.shows));
+  for (const char* part : c.shows) {
+    EXPECT_THAT(game.withoutFolder(c.exitCode == 2 ? run.err : run.out), HasSubstr(part));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpecialFile,
     testing::Values(
-        SpecialFileCase{"FifoAsTheGame", "game.exe", true, false, 2,
-                        "cannot open GAME/game.exe: a FIFO, not a regular file"},
-        SpecialFileCase{"DeviceAsTheGame", "game.exe", false, false, 2,
-                        "cannot open GAME/game.exe: a character device, not a regular file"},
-        SpecialFileCase{"FifoAsALauncherBesideTheGame", "launcher.exe", true, true, 0,
-                        "GAME/game.exe"},
-        SpecialFileCase{"DeviceAsALauncherBesideTheGame", "launcher.exe", false, true, 0,
-                        "GAME/game.exe"},
-        SpecialFileCase{"FifoAsThePlugin", "wardrift.asi", true, false, 1,
-                        "wardrift.asi cannot be read (a FIFO, not a regular file)"},
-        SpecialFileCase{"FifoAsAnotherPlugin", "other_mod.asi", true, false, 0,
-                        "  [ok] wardrift.asi version 0.1.0"},
-        SpecialFileCase{"FifoAsTheLoader", "dinput8.dll", true, false, 1,
-                        "dinput8.dll cannot be read (a FIFO, not a regular file)"},
-        SpecialFileCase{"DeviceAsTheLoader", "dinput8.dll", false, false, 1,
-                        "dinput8.dll cannot be read (a character device, not a regular file)"}),
+        SpecialFileCase{"FifoAsTheGame",
+                        "game.exe",
+                        true,
+                        false,
+                        2,
+                        {"cannot open GAME/game.exe: a FIFO, not a regular file"}},
+        SpecialFileCase{"DeviceAsTheGame",
+                        "game.exe",
+                        false,
+                        false,
+                        2,
+                        {"cannot open GAME/game.exe: a character device, not a regular file"}},
+        SpecialFileCase{
+            "FifoAsALauncherBesideTheGame", "launcher.exe", true, true, 0, {"GAME/game.exe"}},
+        SpecialFileCase{
+            "DeviceAsALauncherBesideTheGame", "launcher.exe", false, true, 0, {"GAME/game.exe"}},
+        SpecialFileCase{"FifoAsThePlugin",
+                        "wardrift.asi",
+                        true,
+                        false,
+                        1,
+                        {"  [!!] wardrift.asi cannot be read.\n",
+                         "Details: reason a FIFO, not a regular file\n"}},
+        SpecialFileCase{"FifoAsAnotherPlugin",
+                        "other_mod.asi",
+                        true,
+                        false,
+                        0,
+                        {"  [ok] wardrift.asi is Wardrift, and the game can load it.\n"}},
+        SpecialFileCase{"FifoAsTheLoader",
+                        "dinput8.dll",
+                        true,
+                        false,
+                        1,
+                        {"  [!!] dinput8.dll cannot be read.\n",
+                         "Details: reason a FIFO, not a regular file\n"}},
+        SpecialFileCase{"DeviceAsTheLoader",
+                        "dinput8.dll",
+                        false,
+                        false,
+                        1,
+                        {"  [!!] dinput8.dll cannot be read.\n",
+                         "Details: reason a character device, not a regular file\n"}}),
     [](const auto& param) { return std::string(param.param.name); });
 #endif
 

@@ -1,0 +1,10 @@
+#include "tools/catalogue/catalogue_messages.h"
+
+namespace wardrift {
+
+const MessageCatalogue& catalogueMessages() {
+  static const MessageCatalogue messages(kCatalogueMessagesEn);
+  return messages;
+}
+
+}  // namespace wardrift

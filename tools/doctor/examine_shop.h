@@ -1,0 +1,13 @@
+// The game's shop file read by the catalogue tool's one reading, on the
+// plug-in's own reader, with every item counted as flagged: the real flags
+// exist only in the running game.
+#pragma once
+
+#include "tools/doctor/findings.h"
+#include "tools/doctor/game_folder.h"
+
+namespace wardrift::doctor {
+
+ShopFindings examineShop(const ShopFilePlace& place);
+
+}  // namespace wardrift::doctor
