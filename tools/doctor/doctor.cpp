@@ -5,6 +5,7 @@
 #include "tools/common/codes.h"
 #include "tools/common/display_text.h"
 #include "tools/common/exit_codes.h"
+#include "tools/common/language.h"
 #include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/arguments.h"
@@ -26,7 +27,7 @@ ToolResult refused(const DoctorError& error, bool json, const MessageCatalogue& 
   result.exitCode = kExitBadInput;
   result.forPrograms = json;
   result.err = oneLineError(kTool, shownText(messages.format(error.finding.message)));
-  if (json) result.out = jsonError(error, messages);
+  if (json) result.out = jsonError(error, englishMessages());
   return result;
 }
 
@@ -42,16 +43,13 @@ ToolResult examined(const DoctorArguments& arguments, const ToolContext& context
   ToolResult result;
   result.exitCode = exitCodeOf(examination.verdict);
   result.forPrograms = arguments.json;
-  result.out = arguments.json ? jsonReport(examination, messages)
+  result.out = arguments.json ? jsonReport(examination, englishMessages())
                               : textReport(examination, messages, context.outputWidth);
   return result;
 }
 
-}  // namespace
-
-ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
-  const MessageCatalogue& messages = englishMessages();
-  DoctorArguments arguments = parseArguments(args);
+ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
+               const MessageCatalogue& messages) {
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
       return printed(usage());
@@ -69,6 +67,19 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
     return refused(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json,
                    messages);
   }
+}
+
+}  // namespace
+
+// The player reads the language --lang names, else the system's; programs
+// read the JSON in English whatever the language.
+ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
+  DoctorArguments arguments = parseArguments(args);
+  const MessageCatalogue& messages =
+      messagesIn(arguments.language.value_or(chosenLanguage(context.systemLanguages)));
+  ToolResult result = run(arguments, context, messages);
+  result.closePrompt = messages.format({"press-enter", {}});
+  return result;
 }
 
 }  // namespace wardrift::doctor
