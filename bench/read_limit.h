@@ -1,8 +1,8 @@
 // The limit of a re-dress's work, which the reader is measured against, on
 // the same bytes: one open and read of the whole file, one memchr pass for
 // its line ends, the HashKey calls the reader makes on the same names in the
-// same order, the item lookups in an index made beforehand, the picks
-// appended, and the draws. What no reader of the file can leave out.
+// same order, the item lookups in an index of its own made beforehand, the
+// picks appended, and the draws. What no reader of the file can leave out.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
-#include "catalogue/item_index.h"
 #include "host/host_game.h"
+#include "limit_item_index.h"
 
 namespace wardrift {
 
@@ -49,7 +49,7 @@ class ReadLimit {
   std::vector<char> buffer_;
   std::size_t size_;
   std::vector<Entry> entries_;
-  ItemIndex items_;
+  LimitItemIndex items_;
 };
 
 }  // namespace wardrift

@@ -1,12 +1,14 @@
 // The re-dress natively, side by side with the limit of its work on the same
 // bytes (bench/read_limit.h): the sample, 20,000 lines, 200,000 lines and
-// 20,000 distinct names, each the median of per-round ratios.
+// 20,000 distinct names, each the median of per-round ratios; 20,000 lines
+// and the distinct names also against the plain reader's re-dress.
 #include "reader_against_limit.h"
 
 #include <cstdio>
 
 #include "bench_catalogues.h"
 #include "fields_floor.h"
+#include "plain_redress.h"
 #include "read_limit.h"
 #include "shuffle/redress_player.h"
 #include "side_by_side.h"
@@ -39,8 +41,31 @@ bool compareFloor(BenchCatalogue& bench, ReadLimit& limit, int perRound, std::mt
   return true;
 }
 
-// `perRound` re-dresses of `bench` and as many runs of the limit per round.
-bool compare(BenchCatalogue& bench, int perRound) {
+// Re-dresses of `bench` against the plain reader's, side by side.
+bool compareWithPlainReader(BenchCatalogue& bench, int perRound, OutfitRandom& random,
+                            std::mt19937& engine, const char* goal) {
+  PlainRedress plain(bench.folder.shopPath().string());
+  std::optional<SideBySide> figures = sideBySide(
+      kRounds, perRound,
+      [&] {
+        return timed([&] {
+          redressPlayer(bench.host, random);
+          return true;
+        });
+      },
+      [&] { return timed([&] { return plain.run(bench.host, engine); }); });
+  if (!figures) {
+    std::printf("%s: ERROR: the plain reader could not open the file\n", bench.label.c_str());
+    return false;
+  }
+  std::printf("  re-dress / the plain reader: %.2f (rounds %.2f to %.2f; %.1f us; goal: %s)\n",
+              figures->ratio, figures->lowRatio, figures->highRatio, figures->limitNs / 1e3, goal);
+  return true;
+}
+
+// `perRound` re-dresses of `bench` and as many runs of the limit per round;
+// with `plainGoal`, then against the plain reader's re-dress.
+bool compare(BenchCatalogue& bench, int perRound, const char* plainGoal = nullptr) {
   if (bench.bytes.empty()) {
     std::printf("%s: ERROR: the shop file is missing or empty\n", bench.label.c_str());
     return false;
@@ -70,7 +95,10 @@ bool compare(BenchCatalogue& bench, int perRound) {
       bench.label.c_str(), bench.bytes.size(), limit.hashKeyCalls(), figures->ratio,
       figures->lowRatio, figures->highRatio, figures->subjectNs / 1e3, figures->limitNs / 1e3,
       100 * figures->subjectNs / kFrameNs);
-  return compareFloor(bench, limit, perRound, engine);
+  bool ok = compareFloor(bench, limit, perRound, engine);
+  if (plainGoal != nullptr)
+    ok = compareWithPlainReader(bench, perRound, random, engine, plainGoal) && ok;
+  return ok;
 }
 
 }  // namespace
@@ -78,9 +106,9 @@ bool compare(BenchCatalogue& bench, int perRound) {
 bool printReaderAgainstLimit() {
   std::printf("\n== the re-dress against the limit of its work (%d rounds)\n", kRounds);
   bool ok = compare(sampleCatalogue(), 200);
-  ok = compare(largeCatalogue(), 4) && ok;
+  ok = compare(largeCatalogue(), 4, "at most 0.25") && ok;
   ok = compare(hugeCatalogue(), 1) && ok;
-  ok = compare(distinctNamesCatalogue(), 4) && ok;
+  ok = compare(distinctNamesCatalogue(), 4, "at most 0.2") && ok;
   return ok;
 }
 

@@ -53,6 +53,8 @@ void layOutScanRegion(ScanLayout layout) {
       putBytes(placed(game::kScanRegion) + 0x305, {kRet});
       break;
     case ScanLayout::kCallAcrossPages:
+    case ScanLayout::kCallOntoAReadOnlyPage:
+    case ScanLayout::kCallFromAReadOnlyPage:
       putCall(kAcrossPages, placed(game::kWatchedRoutine));
       putBytes(kAcrossPages + 5, {kRet});
       break;
@@ -104,9 +106,13 @@ void layOutHost(const HostLayout& layout) {
   }
   sealCode(placed(game::kTickSite), placed(game::kTickSite) + 6);
   sealCode(placed(game::kScanRegion), placed(game::kScanRegion) + game::kScanRegionSize + 0x106);
+  DWORD old;
   if (layout.scan == ScanLayout::kCallAcrossPages) {
-    DWORD old;
     VirtualProtect(reinterpret_cast<void*>(kAcrossPages + 3), 1, PAGE_EXECUTE_READWRITE, &old);
+  } else if (layout.scan == ScanLayout::kCallOntoAReadOnlyPage) {
+    VirtualProtect(reinterpret_cast<void*>(kAcrossPages + 3), 1, PAGE_READONLY, &old);
+  } else if (layout.scan == ScanLayout::kCallFromAReadOnlyPage) {
+    VirtualProtect(reinterpret_cast<void*>(kAcrossPages), 1, PAGE_READONLY, &old);
   }
 }
 
@@ -123,6 +129,8 @@ HostAddress watchedCallSite(ScanLayout layout) {
     case ScanLayout::kNoCall:
       return placed(game::kScanRegion) + game::kScanRegionSize + 0x100;
     case ScanLayout::kCallAcrossPages:
+    case ScanLayout::kCallOntoAReadOnlyPage:
+    case ScanLayout::kCallFromAReadOnlyPage:
       return kAcrossPages;
   }
   return 0;

@@ -20,8 +20,15 @@ enum class ScanLayout {
   kCallAtLastByte,         // the watched call starting at the region's last byte
   kCallInsideInstruction,  // E8 and displacement inside a mov, then a real call at +0x300
   kNoCall,                 // no call of WatchedRoutine at all
-  kCallAcrossPages,        // the watched call's displacement runs onto a page of
-                           // another protection (read, write and execute)
+  // The watched call's displacement runs from the region's first page onto
+  // the next, the two of different protections, one as sealed: the second
+  // made readable, writable and executable (an image's page then reads as
+  // execute and write-copy, as every write leaves it), the second or the
+  // first made read-only (neither executable nor writable; a watched call
+  // there is not for running).
+  kCallAcrossPages,
+  kCallOntoAReadOnlyPage,
+  kCallFromAReadOnlyPage,
 };
 
 enum class TickSiteLayout { kCall, kNotACall };

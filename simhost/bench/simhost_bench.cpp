@@ -2,18 +2,21 @@
 // through the hooked tick site while idle, against an identical call site
 // that nothing hooks, and the wall time of one re-dress of the sample, 20,000
 // lines, 200,000 lines and 20,000 distinct names side by side with the limit
-// of its work. Each figure is a median; the idle ratios come last. Exits with
+// of its work, and of 20,000 lines and 20,000 distinct names side by side
+// with the plain reader's re-dress. Each figure is a median; the idle ratios come last. Exits with
 // 1 when a check fails.
 //   wardrift-simhost-bench
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/large_catalogue.h"
+#include "bench/plain_redress.h"
 #include "bench/read_limit.h"
 #include "bench/side_by_side.h"
 #include "kits/x86_code.h"
@@ -98,12 +101,10 @@ IdleFigures idlePasses(const char* state) {
 constexpr int kRounds = 21;
 
 // Re-dresses of one catalogue, each the tick that re-dresses timed alone,
-// side by side with the limit of their work on the same file.
-void redressesAgainstLimit(const std::string& what, const std::string& bytes, int perRound) {
-  std::string path = putShopFile(bytes);
-  LimitHost host;
-  ReadLimit limit(path, bytes, host);
-  std::mt19937 engine(2026);
+// side by side with `baseline`'s work on the same file: the limit of their
+// work, or the plain reader's re-dress.
+void redressesAgainst(const char* baselineName, const std::string& what, int perRound,
+                      const char* goal, const std::function<bool()>& baseline) {
   unsigned hashKeyCalls = 0;
   std::optional<SideBySide> figures = sideBySide(
       kRounds, perRound,
@@ -113,19 +114,38 @@ void redressesAgainstLimit(const std::string& what, const std::string& bytes, in
         hashKeyCalls = time->hashKeyCalls;
         return time->nanoseconds;
       },
-      [&] { return timed([&] { return limit.run(host, engine); }); });
+      [&] { return timed(baseline); });
   if (!figures) {
-    fail(
-        "a re-dress did not set eight slots and rebuild the player once, or the limit's read "
-        "came up short");
+    std::printf(
+        "ERROR: a re-dress did not set eight slots and rebuild the player once, or %s's "
+        "read came up short\n",
+        baselineName);
+    failed = true;
     return;
   }
   std::printf(
-      "re-dress / limit, %s (%zu bytes, %u HashKey calls): %.2f (rounds %.2f to %.2f; %.1f us "
-      "against %.1f us; %.3f %% of a 60 Hz frame; goal: at most 2)\n",
-      what.c_str(), bytes.size(), hashKeyCalls, figures->ratio, figures->lowRatio,
+      "re-dress / %s, %s (%u HashKey calls): %.2f (rounds %.2f to %.2f; %.1f us against %.1f "
+      "us; %.3f %% of a 60 Hz frame; goal: %s)\n",
+      baselineName, what.c_str(), hashKeyCalls, figures->ratio, figures->lowRatio,
       figures->highRatio, figures->subjectNs / 1e3, figures->limitNs / 1e3,
-      100 * figures->subjectNs / kFrameNs);
+      100 * figures->subjectNs / kFrameNs, goal);
+}
+
+// Re-dresses of `bytes` against the limit of their work, then, where `plainGoal`
+// is given, against the plain reader's re-dress.
+void redresses(const std::string& what, const std::string& bytes, int perRound,
+               const char* plainGoal = nullptr) {
+  std::string path = putShopFile(bytes);
+  LimitHost host;
+  ReadLimit limit(path, bytes, host);
+  std::mt19937 engine(2026);
+  std::string described = what + " (" + std::to_string(bytes.size()) + " bytes)";
+  redressesAgainst("limit", described, perRound, "at most 2",
+                   [&] { return limit.run(host, engine); });
+  if (plainGoal == nullptr) return;
+  PlainRedress plain(path);
+  redressesAgainst("plain reader", described, perRound, plainGoal,
+                   [&] { return plain.run(host, engine); });
 }
 
 void printIdleRatio(const char* state, const IdleFigures& idle) {
@@ -169,11 +189,11 @@ int run() {
   installQuietHashKey();
   std::printf("\n== the re-dress against the limit of its work, HashKey quiet (%d rounds)\n",
               kRounds);
-  redressesAgainstLimit("the sample", sample, 20);
+  redresses("the sample", sample, 20);
   layOutItemTable(largeItemTable());
-  redressesAgainstLimit("20,000 lines", largeShopFile(), 3);
-  redressesAgainstLimit("200,000 lines", largeShopFile(200000), 1);
-  redressesAgainstLimit("20,000 distinct names", distinctNamesShopFile(), 3);
+  redresses("20,000 lines", largeShopFile(), 3, "at most 0.25");
+  redresses("200,000 lines", largeShopFile(200000), 1);
+  redresses("20,000 distinct names", distinctNamesShopFile(), 3, "at most 0.2");
   std::printf("\n");
 
   IdleFigures spent = idlePasses("spent, after the re-dresses");

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "simhost/tests/import_slot.h"
-#include "simhost/tests/loader_lock_holder.h"
+#include "simhost/tests/loader_lock_held.h"
 #include "simhost/tests/plugin_fixture.h"
 
 extern "C" void liveRunHostCode(wardrift::HostAddress code);
@@ -61,18 +61,6 @@ std::vector<std::wstring> modulePaths() {
 
 class LiveGame : public PluginInHost {
  protected:
-  // Lays out the host, lets `prepare` make the process what a live game's
-  // is, then loads the plug-in.
-  void loadInto(HostLayout layout, const std::function<void()>& prepare) {
-    layout.items = readItemList(programFolder() + "items.txt");
-    layout_ = layout;
-    layOutHost(layout);
-    before_ = readBytes(kHostMemoryBegin, kHostMemoryEnd - kHostMemoryBegin);
-    prepare();
-    plugin_ = loadPlugin();
-    ASSERT_NE(plugin_, nullptr) << GetLastError();
-  }
-
   static void protect(HostAddress at, std::size_t size, DWORD protection) {
     DWORD old;
     ASSERT_TRUE(VirtualProtect(reinterpret_cast<void*>(at), size, protection, &old));
@@ -133,7 +121,7 @@ TEST_P(LoadWhileGameThreadsRun, TheWatchedCallIsRedirectedWithoutATornCall) {
   HostLayout layout;
   layout.scan = ScanLayout::kNoCall;
   std::optional<GameThreads> threads;
-  loadInto(layout, [&] {
+  load(layout, [&] {
     protect(site, 6, PAGE_EXECUTE_READWRITE);
     putCall(site, placed(game::kWatchedRoutine));
     putBytes(site + 5, {kRet});
@@ -158,33 +146,24 @@ INSTANTIATE_TEST_SUITE_P(EveryPlacementInACacheLine, LoadWhileGameThreadsRun, te
 // and a later one.
 TEST_F(LiveGame, AReDressWhileAnotherThreadHoldsTheLoaderLockDoesNotWaitForIt) {
   load();
-  HANDLE held = CreateEventW(nullptr, TRUE, FALSE, loaderLockEventName(L"held").c_str());
-  HANDLE release = CreateEventW(nullptr, TRUE, FALSE, loaderLockEventName(L"release").c_str());
-  std::string holder = programFolder() + "loader_lock_holder.dll";
-  std::atomic<bool> loaded{false};
-  std::thread loading([&] {
-    LoadLibraryA(holder.c_str());
-    loaded = true;
-  });
-  ASSERT_EQ(WaitForSingleObject(held, 10000), WAIT_OBJECT_0);
-
-  Clock::time_point start = Clock::now();
-  for (int i = 0; i < 2; ++i) {
-    watchedCall();
-    ticks(90);
+  Clock::duration took;
+  bool heldThroughout;
+  {
+    LoaderLockHeldElsewhere lock;
+    ASSERT_TRUE(lock.held());
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < 2; ++i) {
+      watchedCall();
+      ticks(90);
+    }
+    took = Clock::now() - start;
+    heldThroughout = lock.held();
   }
-  auto took = Clock::now() - start;
-  // Still inside its DllMain: the lock was held throughout.
-  bool stillHeld = !loaded;
-  SetEvent(release);
-  loading.join();
-  EXPECT_TRUE(stillHeld);
+  EXPECT_TRUE(heldThroughout);
   EXPECT_EQ(redresses(), 2);
   EXPECT_EQ(count(Routine::kSetClothingSlot), 16);
   EXPECT_LT(took, std::chrono::seconds(5))
       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-  CloseHandle(held);
-  CloseHandle(release);
 }
 
 // A protector's work on the executable's headers in memory, before the
@@ -218,7 +197,7 @@ class DamagedHeaders : public LiveGame, public testing::WithParamInterface<Heade
 };
 
 TEST_P(DamagedHeaders, ThePlugInRedirectsHooksAndReDressesAsWithIntactOnes) {
-  loadInto({}, [this] { damage(); });
+  load({}, [this] { damage(); });
   EXPECT_TRUE(insideModule(plugin_, callTargetAt(expectedRedirect(layout_.scan))));
   EXPECT_TRUE(insideModule(plugin_, callTargetAt(placed(game::kTickSite))));
   watchedCall();
@@ -241,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LiveGame, WithAPageOfTheScanRegionUnreadableNothingIsRedirectedAndTheTickHookGoesIn) {
   HostAddress lastPage = pageStart(placed(game::kScanRegion) + game::kScanRegionSize - 1);
   ASSERT_GT(lastPage, expectedRedirect(ScanLayout::kOneCall) + 5);
-  loadInto({}, [&] { protect(lastPage, kPageSize, PAGE_NOACCESS); });
+  load({}, [&] { protect(lastPage, kPageSize, PAGE_NOACCESS); });
   protect(lastPage, kPageSize, PAGE_EXECUTE_READ);
   HostAddress call = expectedRedirect(ScanLayout::kOneCall);
   EXPECT_EQ(readBytes(call, 5), bytesBefore(call, 5));

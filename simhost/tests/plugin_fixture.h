@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "kits/x86_code.h"
@@ -15,14 +16,17 @@ namespace wardrift::sim {
 
 class PluginInHost : public testing::Test {
  protected:
-  // Lays out the host, notes its memory and loads the plug-in.
-  void load(HostLayout layout = {}) {
+  // Lays out the host, notes its memory, lets `prepare` make the process
+  // what a live game's is, then loads the plug-in.
+  void load(
+      HostLayout layout = {}, const std::function<void()>& prepare = [] {}) {
     layout.items = readItemList(programFolder() + "items.txt");
     layout_ = layout;
     layOutHost(layout);
     before_ = readBytes(kHostMemoryBegin, kHostMemoryEnd - kHostMemoryBegin);
+    prepare();
     plugin_ = loadPlugin();
-    ASSERT_NE(plugin_, nullptr);
+    ASSERT_NE(plugin_, nullptr) << GetLastError();
   }
 
   // The host addresses whose bytes differ from before the load.

@@ -139,14 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ScanCase{"CallAcrossTwoPages", ScanLayout::kCallAcrossPages, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(PluginInHost, AWriteAcrossTwoPagesGivesEachPageBackItsOwnProtection) {
+// Each page is checked on its own after the write: of the two protections,
+// neither is the other's and one is not what a write leaves, so a page left
+// writable or given the other's protection is seen.
+struct AcrossPagesCase {
+  const char* name;
+  ScanLayout layout;
+};
+
+class AcrossPages : public PluginInHost, public testing::WithParamInterface<AcrossPagesCase> {};
+
+TEST_P(AcrossPages, AWriteAcrossTwoPagesGivesEachPageBackItsOwnProtection) {
   auto protection = [](HostAddress at) {
     MEMORY_BASIC_INFORMATION info{};
     VirtualQuery(reinterpret_cast<void*>(at), &info, sizeof info);
     return info.Protect;
   };
-  HostAddress call = watchedCallSite(ScanLayout::kCallAcrossPages);
-  layOutHost(withScan(ScanLayout::kCallAcrossPages));
+  HostAddress call = watchedCallSite(GetParam().layout);
+  ASSERT_NE(pageStart(call), pageStart(call + 4));
+  layOutHost(withScan(GetParam().layout));
   DWORD first = protection(call), second = protection(call + 4);
   ASSERT_NE(first, second);
   plugin_ = loadPlugin();
@@ -155,6 +166,13 @@ TEST_F(PluginInHost, AWriteAcrossTwoPagesGivesEachPageBackItsOwnProtection) {
   EXPECT_EQ(protection(call), first);
   EXPECT_EQ(protection(call + 4), second);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, AcrossPages,
+    testing::Values(AcrossPagesCase{"OntoAWritablePage", ScanLayout::kCallAcrossPages},
+                    AcrossPagesCase{"OntoAReadOnlyPage", ScanLayout::kCallOntoAReadOnlyPage},
+                    AcrossPagesCase{"FromAReadOnlyPage", ScanLayout::kCallFromAReadOnlyPage}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- The redirected call and the tick entry, as the host calls them ----
 

@@ -5,8 +5,8 @@
 //
 // It assumes that the table does not change during one read: the read runs
 // on the tick's thread and calls nothing in the host but HashKey. Fixed size,
-// on the stack (5 KiB), and gone when the read ends: the next re-dress
-// indexes the table as it stands then.
+// on the stack (10 KiB of the game's thread), and gone when the read ends:
+// the next re-dress indexes the table as it stands then.
 #pragma once
 
 #include <array>
@@ -25,8 +25,11 @@ class ItemIndex {
   ItemLookup lookup(Key key) const;
 
  private:
-  static constexpr std::uint32_t kPlaceBits = 10;
-  static constexpr std::uint32_t kPlaces = 1u << kPlaceBits;  // 560 keys fill 55 % at most
+  // 560 keys fill 27 % at most: a miss probes about 1.5 places, where
+  // 1,024 places (55 %) took about 2.8, and a re-dress of distinct names 5
+  // to 15 % more time in the 32-bit build.
+  static constexpr std::uint32_t kPlaceBits = 11;
+  static constexpr std::uint32_t kPlaces = 1u << kPlaceBits;
 
   // Multiplicative hashing: the top bits of the key times 2^32 / golden ratio.
   static std::uint32_t placeOf(Key key) { return (key * 2654435769u) >> (32 - kPlaceBits); }

@@ -45,8 +45,13 @@ class LinePieceReader {
 
  private:
   // Reads the next block; false, with the text over, at the end, at a read
-  // error (then failed_) or at a Ctrl-Z before the block's first byte.
+  // error (then failed_) or, where the whole block is searched for a Ctrl-Z,
+  // at one before its first byte.
   bool refill();
+  // The first LF among the `n` bytes at `from`, or nullptr. A Ctrl-Z before
+  // it ends the text, where the block's own search has not found it: the
+  // block then ends at the Ctrl-Z.
+  char* findLineEnd(char* from, std::size_t n);
   // A piece that lies whole in the block, handed out where it lies; false
   // when the bytes left there may not hold all of it.
   bool pieceInBlock();

@@ -1,6 +1,7 @@
 // The host process as the kits see it: where the host executable lies and
-// its code bytes. The Windows kit binds it to the
-// real process; tests bind it to a substitute host's memory.
+// its code bytes; for the tick event, the modules loaded into it. The Windows
+// kit binds it to the real process; tests bind it to a substitute host's
+// memory.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,21 @@ class HostProcess {
 
  protected:
   ~HostProcess() = default;
+};
+
+// The process the plug-in runs in, where the tick event chains through the
+// routine that the tick site called: that routine may be another module's.
+class RunningProcess : public HostProcess {
+ public:
+  // Keeps the module whose image holds `code` loaded until the process ends:
+  // FreeLibrary no longer unloads it. False when `code` lies in no module's
+  // image or the module cannot be kept. It takes the loader's locks: called
+  // at start-up only, on the thread that holds the loader lock already,
+  // never on a host thread's pass.
+  virtual bool keepModuleLoaded(HostAddress code) = 0;
+
+ protected:
+  ~RunningProcess() = default;
 };
 
 }  // namespace wardrift

@@ -105,7 +105,7 @@ void storeAtomically(HostAddress address, const std::uint8_t* bytes, std::size_t
   }
 }
 
-class WindowsProcess final : public HostProcess {
+class WindowsProcess final : public RunningProcess {
  public:
   HostAddress loadAddressDifference() override {
     return reinterpret_cast<HostAddress>(GetModuleHandleA(nullptr)) - host::kImageBase;
@@ -139,6 +139,19 @@ class WindowsProcess final : public HostProcess {
     FlushInstructionCache(GetCurrentProcess(), pointerTo(site), sizeof(RelativeCall));
     return true;
   }
+
+  // Pinning takes the loader lock, a critical section: the thread that runs
+  // our start-up holds it already and takes it again without waiting. On
+  // newer systems it also takes the lock of the loader's module table, which
+  // its holders keep only while they look a module up or link one in, never
+  // while they wait for the loader lock or run a module's code, so it cannot
+  // deadlock us at start-up. It might wait, so no pass calls it.
+  bool keepModuleLoaded(HostAddress code) override {
+    HMODULE module = nullptr;
+    return GetModuleHandleExW(
+               GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+               reinterpret_cast<LPCWSTR>(pointerTo(code)), &module) != 0;
+  }
 };
 
 // Constant-initialised: nothing to construct while the library loads, and
@@ -148,7 +161,7 @@ constinit TickEvent event(process, hookedTickPass, &tickEntryAddress);
 
 }  // namespace
 
-HostProcess& hostProcess() {
+RunningProcess& hostProcess() {
   return process;
 }
 

@@ -50,6 +50,15 @@ void TickEvent::installOnce() noexcept {
 
   std::optional<TickHookPlace> place = tickHookPlace(process_);
   if (!place) return;
+  // Every pass calls the routine for the rest of the process, so its module
+  // must stay loaded that long. When another plug-in hooked the site first,
+  // the routine is that plug-in's: unloaded, it would leave the site leading
+  // to our entry and our entry calling code that is gone, whether it put its
+  // bytes back only while the site called it (it no longer does) or put them
+  // over our hook. Kept loaded, its unloading changes nothing. A routine in
+  // no module's image (memory another module allocated and may free) cannot
+  // be kept: we do not chain through it, and the hook stays out.
+  if (!process_.keepModuleLoaded(place->hostRoutine)) return;
   // The routine is in place before the site leads to the entry that calls it.
   pass_.hostRoutine = place->hostRoutine;
   if (!writeCallAt(process_, place->site, entry_())) return;

@@ -43,7 +43,7 @@ class TickEvent {
   // `pass` is what the hook's entry runs, `entry` where that entry lies.
   // Constant-initialisable: the library's event exists before any of its
   // code runs, and no pass tests whether it was made.
-  constexpr TickEvent(HostProcess& process, TickPass& pass, HostAddress (*entry)())
+  constexpr TickEvent(RunningProcess& process, TickPass& pass, HostAddress (*entry)())
       : process_(process), pass_(pass), entry_(entry) {}
   TickEvent(const TickEvent&) = delete;
   TickEvent& operator=(const TickEvent&) = delete;
@@ -51,7 +51,9 @@ class TickEvent {
   ~TickEvent() { restore(); }
 
   // Adds a handler at the end of a list; false when the list is full. The
-  // event's first registration installs the hook (see tickHookPlace).
+  // event's first registration installs the hook (see tickHookPlace), once
+  // the module of the routine it chains through is kept loaded; when that
+  // module cannot be kept, the hook stays out.
   bool addBefore(TickHandler handler) noexcept;
   bool addAfter(TickHandler handler) noexcept;
 
@@ -65,7 +67,7 @@ class TickEvent {
   bool add(std::array<TickHandler, kTickHandlersPerList + 1>& list, TickHandler handler) noexcept;
   void installOnce() noexcept;
 
-  HostProcess& process_;
+  RunningProcess& process_;
   TickPass& pass_;
   HostAddress (*entry_)();
   bool registered_ = false;

@@ -9,7 +9,7 @@
 namespace wardrift {
 
 // The host process this library was loaded into (host_process_windows.cpp).
-HostProcess& hostProcess();
+RunningProcess& hostProcess();
 
 // The library's one tick event; its destruction at library teardown puts
 // the tick site's bytes back (host_process_windows.cpp).

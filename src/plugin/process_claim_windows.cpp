@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "kits/windows_kits.h"
 #include "plugin/process_claim.h"
 
 namespace wardrift {
@@ -43,9 +44,7 @@ void dropProcessClaim(void* claim) noexcept {
 }
 
 bool pinThisLibrary() noexcept {
-  HMODULE self = nullptr;
-  return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                            reinterpret_cast<LPCWSTR>(&pinThisLibrary), &self) != 0;
+  return hostProcess().keepModuleLoaded(reinterpret_cast<HostAddress>(&pinThisLibrary));
 }
 
 }  // namespace wardrift

@@ -77,8 +77,19 @@ struct SlotCase {
   std::int32_t value;
 };
 
+// Control bytes as escapes, so that a test's name shows them.
 void PrintTo(const SlotCase& c, std::ostream* os) {
-  *os << '"' << c.text << '"';
+  *os << '"';
+  for (const char* at = c.text; *at != '\0'; ++at) {
+    auto byte = static_cast<unsigned char>(*at);
+    if (byte >= 0x20) {
+      *os << *at;
+    } else {
+      *os << "\\x"
+          << "0123456789ABCDEF"[byte >> 4] << "0123456789ABCDEF"[byte & 15];
+    }
+  }
+  *os << '"';
 }
 
 class SlotNumber : public testing::TestWithParam<SlotCase> {};
@@ -96,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SlotCase{"\x0B\x0C"
                              "5",
                              5},
+                    // White space first, then the sign: never the other way.
+                    SlotCase{"\x0B-3", -3}, SlotCase{"\x0C+3", 3},
+                    SlotCase{"-\x0B"
+                             "3",
+                             0},
                     SlotCase{"2147483647", INT32_MAX}, SlotCase{"2147483648", INT32_MAX},
                     SlotCase{"-2147483648", INT32_MIN}, SlotCase{"-2147483649", INT32_MIN},
                     SlotCase{"4294967313", INT32_MAX},  // 2^32 + 17 must not wrap to 17

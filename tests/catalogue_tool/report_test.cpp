@@ -60,8 +60,8 @@ TEST(Report, NumbersTheLinesOfTheFileWhateverTheirLastToken) {
   std::vector<std::uint32_t> taken;
   std::vector<std::uint32_t> notTaken;
   for (const PieceRow& row : shop.shop.rows) {
-    if (row.taken) taken.push_back(row.line);
-    if (row.notTaken) notTaken.push_back(row.line);
+    if (row.taken()) taken.push_back(row.line);
+    if (row.notTaken()) notTaken.push_back(row.line);
   }
   EXPECT_EQ(taken, (std::vector<std::uint32_t>{3, 7}));
   EXPECT_EQ(notTaken, (std::vector<std::uint32_t>{6}));

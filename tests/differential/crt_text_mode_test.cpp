@@ -1,6 +1,8 @@
 // Our line pieces against the Windows C runtime's text mode: each generated
 // file is read with fopen(path, "r") and fgets into a 512-byte buffer, and
-// with LinePieceReader over the same file, and the pieces are compared.
+// with LinePieceReader over the same file, and the pieces are compared: on
+// random files around the runtime's read buffer, and on files made to put
+// line ends and piece cuts at the edges of our reader's blocks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +53,20 @@ bool hasLoneCr(const std::string& text) {
     if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return true;
   }
   return false;
+}
+
+// Where a file's pieces first differ, for a failing comparison.
+void printDifference(int file, const std::string& text, const Pieces& ours, const Pieces& theirs) {
+  std::printf("file %d (%zu bytes): %zu pieces ours, %zu theirs\n", file, text.size(), ours.size(),
+              theirs.size());
+  for (std::size_t p = 0; p < std::max(ours.size(), theirs.size()); ++p) {
+    std::string a = p < ours.size() ? ours[p] : "<none>";
+    std::string b = p < theirs.size() ? theirs[p] : "<none>";
+    if (a != b) {
+      std::printf("  piece %zu: ours %zu bytes, theirs %zu bytes\n", p, a.size(), b.size());
+      return;
+    }
+  }
 }
 
 // Files made of the bytes that text mode treats specially, and of lines
@@ -140,22 +156,61 @@ TEST(CrtTextMode, OurLinePiecesEqualTheRuntimesFgetsPieces) {
     for (const std::string& piece : theirs) fullPieces += piece.size() == kMaxPieceBytes ? 1 : 0;
     if (ours != theirs) {
       ++differing;
-      std::printf("file %d (%zu bytes): %zu pieces ours, %zu theirs\n", i, text.size(), ours.size(),
-                  theirs.size());
-      for (std::size_t p = 0; p < std::max(ours.size(), theirs.size()); ++p) {
-        std::string a = p < ours.size() ? ours[p] : "<none>";
-        std::string b = p < theirs.size() ? theirs[p] : "<none>";
-        if (a != b) {
-          std::printf("  piece %zu: ours %zu bytes, theirs %zu bytes\n", p, a.size(), b.size());
-          break;
-        }
-      }
+      printDifference(i, text, ours, theirs);
     }
   }
   std::printf(
       "%d files compared (%d with CR LF, %d with a lone CR, %d with NUL, %d with "
       "Ctrl-Z), %zu pieces, %d of them 511 bytes; %d files differ\n",
       kFiles, withCrLf, withLoneCr, withNul, withCtrlZ, pieces, fullPieces, differing);
+  EXPECT_EQ(differing, 0);
+}
+
+// Filler of letters with an LF every 300 bytes, `size` bytes long.
+std::string filler(std::size_t size) {
+  std::string text;
+  while (text.size() < size) {
+    text += static_cast<char>('a' + text.size() % 26);
+    if (text.size() % 300 == 0) text += '\n';
+  }
+  text.resize(size);
+  return text;
+}
+
+// Pieces that end around the edges of our reader's blocks, where it copies
+// a piece together from two blocks and finds a CR's partner in the next:
+// a line end that starts a few bytes before, at and after an edge (a CR LF
+// split there when it starts one byte before), and a 511-byte piece that
+// ends a few bytes before, at and after one, with no line end in it or with
+// the CR of a CR LF as its last raw byte.
+TEST(CrtTextMode, OurLinePiecesEqualTheRuntimesAroundOurReadBlockEdges) {
+  static constexpr const char* kEnds[] = {"\r\n", "\n", "\r", "\r\r\n", "\r\x1A", "\n\r"};
+  GameFolder folder;
+  const std::string path = folder.shopPath().string();
+  int files = 0, differing = 0;
+  auto compare = [&](const std::string& text) {
+    folder.write(text);
+    Pieces theirs = runtimePieces(path.c_str());
+    Pieces ours = ourPieces(folder.shopPath());
+    if (ours != theirs) {
+      ++differing;
+      printDifference(files, text, ours, theirs);
+    }
+    ++files;
+  };
+  for (std::size_t edge : {kReadBlockBytes, 2 * kReadBlockBytes}) {
+    for (int offset = -3; offset <= 3; ++offset) {
+      std::size_t at = edge + static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset));
+      for (const char* end : kEnds) compare(filler(at) + end + "tail\n");
+      // A line that begins 511 bytes before `at`: it runs on past the edge,
+      // or its CR LF falls at the cut after 511 bytes, the CR last.
+      std::string line = filler(at - kMaxPieceBytes - 1) + "\n";
+      compare(line + std::string(kMaxPieceBytes + 300, 'x') + "\r\ntail\n");
+      compare(line + std::string(kMaxPieceBytes - 1, 'x') + "\r\ntail\n");
+    }
+  }
+  std::printf("%d files compared around %zu-byte block edges; %d files differ\n", files,
+              kReadBlockBytes, differing);
   EXPECT_EQ(differing, 0);
 }
 

@@ -1,7 +1,8 @@
 // The Windows kit's rewrite of a standing call in this very process: while
 // other threads execute the call, at every placement in a cache line, and
-// while another thread stores to the other bytes of the same aligned 8.
-// Windows on x86 only. Each case is bounded in rewrites and in time.
+// while another thread stores to the other bytes of the same aligned 8; its
+// writes and rewrites across two pages of two protections. Windows on x86
+// only. Each case is bounded in rewrites and in time.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,9 +40,15 @@ class CodePages {
   HostAddress address(std::size_t offset) const {
     return reinterpret_cast<HostAddress>(at(offset));
   }
-  void protect(DWORD protection) {
+  void protect(DWORD protection) { protect(0, size_, protection); }
+  void protect(std::size_t offset, std::size_t size, DWORD protection) {
     DWORD old;
-    VirtualProtect(base_, size_, protection, &old);
+    VirtualProtect(base_ + offset, size, protection, &old);
+  }
+  DWORD protection(std::size_t offset) const {
+    MEMORY_BASIC_INFORMATION region;
+    VirtualQuery(base_ + offset, &region, sizeof region);
+    return region.Protect;
   }
 
  private:
@@ -148,9 +156,7 @@ TEST(LiveCallRewrite, ACallRewrittenWhileThreeThreadsRunItNeverTearsAtAnyPlaceme
     std::optional<std::uint32_t> target = relativeCallTarget(site, home.at(0x40 + placement));
     EXPECT_EQ(target, targets[rewrites % 2]);
     EXPECT_EQ(home.at(0x40 + placement)[5], kRet);
-    MEMORY_BASIC_INFORMATION region;
-    VirtualQuery(home.at(0x40 + placement), &region, sizeof region);
-    EXPECT_EQ(region.Protect, static_cast<DWORD>(PAGE_EXECUTE_READ));
+    EXPECT_EQ(home.protection(0x40 + placement), static_cast<DWORD>(PAGE_EXECUTE_READ));
   }
 }
 
@@ -204,6 +210,54 @@ TEST(LiveCallRewrite, AnotherThreadsStoresBesideTheCallSurviveItsRewriteAndItSur
     ASSERT_GT(rewrites, 0) << "out of time";
   }
 }
+
+// A call whose bytes run from one page onto the next, the two pages of two
+// protections, neither of them the one a write makes: each page gets its own
+// back, whether the call is written whole or rewritten where it stands, and
+// however its 5 bytes fall on the two pages.
+struct PagePair {
+  const char* name;
+  DWORD first;
+  DWORD second;
+};
+
+class CrossPageWrite : public testing::TestWithParam<PagePair> {};
+
+TEST_P(CrossPageWrite, GivesEachOfTheTwoPagesBackItsOwnProtection) {
+  constexpr std::size_t kPage = 0x1000;
+  CodePages pages(2 * kPage, 0);
+  for (std::size_t onFirst = 1; onFirst < sizeof(RelativeCall); ++onFirst) {
+    for (bool rewrite : {false, true}) {
+      SCOPED_TRACE(testing::Message() << onFirst << " bytes on the first page, "
+                                      << (rewrite ? "rewritten" : "written"));
+      std::size_t offset = kPage - onFirst;
+      HostAddress site = pages.address(offset);
+      pages.protect(PAGE_READWRITE);
+      putCall(pages.at(offset), pages.address(0x100));
+      pages.protect(0, kPage, GetParam().first);
+      pages.protect(kPage, kPage, GetParam().second);
+      ASSERT_EQ(pages.protection(0), GetParam().first);
+      ASSERT_EQ(pages.protection(kPage), GetParam().second);
+
+      HostAddress target = pages.address(kPage + 0x100);
+      RelativeCall call = relativeCallTo(site, target);
+      ASSERT_TRUE(rewrite ? hostProcess().rewriteCall(site, call.displacement)
+                          : hostProcess().write(site, &call, sizeof call));
+      EXPECT_EQ(pages.protection(0), GetParam().first);
+      EXPECT_EQ(pages.protection(kPage), GetParam().second);
+      pages.protect(PAGE_READONLY);
+      EXPECT_EQ(relativeCallTarget(site, pages.at(offset)), target);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protections, CrossPageWrite,
+    testing::Values(PagePair{"ExecuteReadThenReadOnly", PAGE_EXECUTE_READ, PAGE_READONLY},
+                    PagePair{"ReadOnlyThenExecuteRead", PAGE_READONLY, PAGE_EXECUTE_READ},
+                    PagePair{"ExecuteReadThenReadWrite", PAGE_EXECUTE_READ, PAGE_READWRITE},
+                    PagePair{"ReadWriteThenExecuteRead", PAGE_READWRITE, PAGE_EXECUTE_READ}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace wardrift

@@ -93,6 +93,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickEventOnBuild,
                                                    false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// What the tick site called before the hook: the host's own routine, or
+// another plug-in's entry that hooked the site first, in its module's image
+// or in memory of no module.
+struct ChainCase {
+  const char* name;
+  HostAddress routine;
+  bool installs;
+  std::vector<HostAddress> kept;  // the first bytes of the images kept loaded
+};
+
+constexpr HostAddress kOtherModule = 0x71000000;
+
+class TickEventChaining : public TickEventTest, public testing::WithParamInterface<ChainCase> {};
+
+TEST_P(TickEventChaining, KeepsTheModuleItChainsThroughLoadedOrDoesNotHook) {
+  process.modules.push_back({kOtherModule, kOtherModule + 0x10000});
+  host.putCode(host::kTickSite, callBytes(host::kTickSite, GetParam().routine));
+  std::vector<std::uint8_t> before = tickSiteBytes();
+  event.addAfter(&nothing);
+  EXPECT_EQ(process.keptModules, GetParam().kept);
+  EXPECT_EQ(event.installed(), GetParam().installs);
+  EXPECT_EQ(tickSiteBytes(), GetParam().installs ? callBytes(host::kTickSite, kEntry) : before);
+  EXPECT_EQ(process.writes.size(), GetParam().installs ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickEventChaining,
+    testing::Values(ChainCase{"TheHostsOwnRoutine", kHostTickRoutine, true, {0x400000}},
+                    ChainCase{"AnotherModulesEntry", kOtherModule + 0x2000, true, {kOtherModule}},
+                    ChainCase{
+                        "AnotherModulesLastByte", kOtherModule + 0xFFFF, true, {kOtherModule}},
+                    ChainCase{"JustPastAnotherModule", kOtherModule + 0x10000, false, {}},
+                    ChainCase{"MemoryOfNoModule", 0x0A000000, false, {}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(TickEventTest, InstallsNothingWhenTheTickSiteIsNotARelativeCall) {
   std::vector<std::uint8_t> notACall{0xFF, 0x15, 0x00, 0x10, 0x40};  // call [0x401000...]
   host.putCode(host::kTickSite, notACall);

@@ -30,6 +30,15 @@ bool SubstituteProcess::rewriteCall(HostAddress site, std::uint32_t displacement
   return true;
 }
 
+bool SubstituteProcess::keepModuleLoaded(HostAddress code) {
+  for (const ModuleImage& image : modules) {
+    if (code < image.begin || code >= image.end) continue;
+    keptModules.push_back(image.begin);
+    return true;
+  }
+  return false;
+}
+
 std::uint32_t SubstituteProcess::callRoutine(HostAddress address) {
   auto found = routines.find(address);
   if (found == routines.end()) {

@@ -1,6 +1,7 @@
 // The kits' view of a substitute host: its code memory, a load address
-// difference of the test's choosing, routines as functions at addresses, and
-// the host's way of running one of its call instructions.
+// difference of the test's choosing, routines as functions at addresses,
+// module images that can be kept loaded, and the host's way of running one of
+// its call instructions.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 
 namespace wardrift {
 
-class SubstituteProcess final : public HostProcess {
+class SubstituteProcess final : public RunningProcess {
  public:
   explicit SubstituteProcess(SubstituteHost& host) : host_(host) {}
 
@@ -34,6 +35,9 @@ class SubstituteProcess final : public HostProcess {
   bool write(HostAddress address, const void* bytes, std::size_t size) override;
   // As the Windows kit: the stores of planCallRewrite, each noted.
   bool rewriteCall(HostAddress site, std::uint32_t displacement) override;
+  // Notes the first byte of the image in `modules` that holds `code`; false
+  // when none does.
+  bool keepModuleLoaded(HostAddress code) override;
   // Calls the routine at `address`: no arguments, 32-bit result.
   std::uint32_t callRoutine(HostAddress address);
 
@@ -50,6 +54,15 @@ class SubstituteProcess final : public HostProcess {
   std::map<HostAddress, std::function<std::uint32_t()>> routines;
   std::vector<HostAddress> strayCalls;
   std::vector<Write> writes;
+
+  struct ModuleImage {
+    HostAddress begin;
+    HostAddress end;  // past its last byte
+  };
+  // The host executable's image from its usual address, 12 MiB: it holds the
+  // host's routines at every difference a test sets.
+  std::vector<ModuleImage> modules{{0x400000, 0x1000000}};
+  std::vector<HostAddress> keptModules;
 
  private:
   SubstituteHost& host_;

@@ -5,6 +5,10 @@
 
 namespace wardrift {
 
+// Whether `a` and `b` are the same but for the case of ASCII letters, as the
+// reader compares section names.
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Whether `text` becomes `word` by one change of letters, ignoring ASCII
 // case: one letter added, left out, replaced, or two neighbours swapped.
 bool oneLetterAway(std::string_view text, std::string_view word);

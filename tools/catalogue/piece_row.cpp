@@ -1,5 +1,7 @@
 #include "tools/catalogue/piece_row.h"
 
+#include <algorithm>
+
 #include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
 
@@ -25,13 +27,40 @@ Place findingPlace(std::string_view file, const LinePlace& place) {
   return {std::string(file), place.line, column};
 }
 
-std::vector<std::string> tokensOf(std::string_view pieceText) {
-  // The tokenizer writes into its text and stops at the first NUL.
-  std::string copy(pieceText);
+Fields fieldsOf(std::string_view pieceText) {
+  // The tokenizer writes into a NUL-terminated copy and stops at its first
+  // NUL; each token is found again in the text by its offset.
+  std::array<char, kMaxPieceBytes + 1> copy{};
+  std::size_t length = std::min(pieceText.size(), kMaxPieceBytes);
+  std::copy_n(pieceText.begin(), length, copy.begin());
   Tokenizer tokenizer(copy.data());
-  std::vector<std::string> tokens;
-  while (const char* token = tokenizer.next()) tokens.emplace_back(token);
-  return tokens;
+  Fields fields;
+  for (std::string_view token = tokenizer.nextView(); !token.empty() && fields.count < 4;
+       token = tokenizer.nextView()) {
+    auto offset = static_cast<std::size_t>(token.data() - copy.data());
+    fields.first[fields.count++] = pieceText.substr(offset, token.size());
+  }
+  return fields;
+}
+
+Fields PieceRow::fields() const {
+  return fieldsOf(text);
+}
+
+std::optional<TakenEntry> PieceRow::taken() const {
+  if (entry != Entry::kTaken) return std::nullopt;
+  Fields named = fields();
+  return TakenEntry{static_cast<std::uint32_t>(slot), named[0], named[2]};
+}
+
+std::optional<NotTakenEntry> PieceRow::notTaken() const {
+  if (entry != Entry::kNotTaken) return std::nullopt;
+  return NotTakenEntry{why, fields()[0], slot};
+}
+
+bool PieceRow::isComment() const {
+  Fields named = fields();
+  return !named.empty() && named[0][0] == '#';
 }
 
 }  // namespace wardrift

@@ -2,12 +2,12 @@
 // fields, the section it lies in, and what the plug-in's reader did with it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "catalogue/load_catalogue.h"
 #include "tools/common/finding.h"
@@ -19,14 +19,25 @@ enum class Section { kBeforePrices, kPrices, kClothes, kAfterEnd };
 
 struct TakenEntry {
   std::uint32_t slot;
-  std::string item;
-  std::string part;
+  std::string_view item;
+  std::string_view part;
 };
 
 struct NotTakenEntry {
   EntryRejection why;
-  std::string item;   // the line's first field
-  std::int32_t slot;  // read from the fourth field; 0 when there is none
+  std::string_view item;  // the line's first field
+  std::int32_t slot;      // read from the fourth field; 0 when there is none
+};
+
+// The first four fields of a piece, those there are, as the reader's
+// tokenizer gives them: the only ones the reader looks at.
+struct Fields {
+  std::array<std::string_view, 4> first{};
+  std::size_t count = 0;  // 0 to 4: no more are counted
+
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  std::string_view operator[](std::size_t i) const { return first[i]; }
 };
 
 // A place in the shop file that a note or a line of the report names.
@@ -48,14 +59,16 @@ std::string placePrefix(std::string_view file, const LinePlace& place);
 // column of its first byte.
 Place findingPlace(std::string_view file, const LinePlace& place);
 
+// A piece as places in the file, not copies: its text is a view of the
+// shop's bytes, and its fields are found again when asked for.
 struct PieceRow {
-  std::uint32_t line = 1;           // from 1
-  std::uint32_t number = 1;         // 1 for the first piece of its line
-  std::string text;                 // CR LF read as LF; NUL bytes kept
-  bool endsLine = false;            // its last byte is the line's LF
-  bool lineIsCut = false;           // its line was cut into more than one piece
-  std::size_t lineBytes = 0;        // of its whole line, the LF not counted
-  std::vector<std::string> fields;  // as the reader's tokenizer gives them
+  // Its bytes in the file, its line end (LF, or CR LF) left out; NUL bytes kept.
+  std::string_view text;
+  std::uint32_t line = 1;       // from 1
+  std::uint32_t number = 1;     // 1 for the first piece of its line
+  std::uint32_t lineBytes = 0;  // of its whole line, its line end not counted
+  bool endsLine = false;        // the line's end follows it
+  bool lineIsCut = false;       // its line was cut into more than one piece
   Section section = Section::kBeforePrices;
 
   // What the reader told its observer about the piece. A piece past the end
@@ -63,15 +76,19 @@ struct PieceRow {
   bool read = false;
   bool beginsClothes = false;
   bool endsClothes = false;
-  std::optional<TakenEntry> taken;
-  std::optional<NotTakenEntry> notTaken;
+  enum class Entry : std::uint8_t { kNone, kTaken, kNotTaken } entry = Entry::kNone;
+  EntryRejection why = EntryRejection::kFewerThanFourFields;  // for kNotTaken
+  std::int32_t slot = 0;                                      // for an entry
 
+  Fields fields() const;
+  std::optional<TakenEntry> taken() const;
+  std::optional<NotTakenEntry> notTaken() const;
   LinePlace place() const { return {line, lineIsCut ? number : 0}; }
-  bool isComment() const { return !fields.empty() && fields[0][0] == '#'; }
+  bool isComment() const;
 };
 
-// The fields of a piece as the reader's tokenizer gives them: up to its first
-// NUL byte, separated by " \t,\r\n".
-std::vector<std::string> tokensOf(std::string_view pieceText);
+// The first four fields of a piece's text as the reader's tokenizer gives
+// them: up to its first NUL byte, separated by " \t,\r\n".
+Fields fieldsOf(std::string_view pieceText);
 
 }  // namespace wardrift

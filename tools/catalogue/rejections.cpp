@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/clothes_catalogue.h"
-#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/note_rules.h"
 #include "tools/common/codes.h"
 
@@ -13,21 +12,19 @@ namespace {
 // An item not in the table, with the table's near name when it has one; an
 // item that stands beyond the positions searched has a note of its own.
 Finding notInTable(const ShopReading& shop, MessageArg item, MessageArg slot,
-                   const std::string& name) {
-  const ItemTableLines& names = shop.tablePositions();
-  auto has = [&](auto match) { return std::find_if(names.begin(), names.end(), match); };
-  auto near = names.end();
-  if (has([&](const auto& position) { return position.first == name; }) == names.end()) {
-    near = has([&](const auto& position) { return isNearName(position.first, name); });
+                   std::string_view name) {
+  std::optional<std::string_view> near;
+  if (shop.tableNames && shop.tableNames->positionsOf(name).empty()) {
+    near = shop.tableNames->nearName(name);
   }
   Message todo{"todo.item_of_table", {}};
-  if (near == names.end()) {
+  if (!near) {
     return noteFinding(code::kEntryItemNotInTable, {"entry.item_not_in_table", {item, slot}}, todo,
                        Severity::kWarning);
   }
   return noteFinding(code::kEntryItemNotInTable,
-                     {"entry.item_not_in_table_near", {item, slot, fieldArg("near", near->first)}},
-                     todo, Severity::kWarning);
+                     {"entry.item_not_in_table_near", {item, slot, fieldArg("near", *near)}}, todo,
+                     Severity::kWarning);
 }
 
 Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
@@ -56,8 +53,9 @@ Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
 std::vector<Note> rejectionsOn(const ShopReading& shop) {
   std::vector<Note> rejections;
   for (std::size_t row = 0; row < shop.rows.size(); ++row) {
-    if (!shop.rows[row].notTaken) continue;
-    Finding finding = rejection(shop, *shop.rows[row].notTaken);
+    std::optional<NotTakenEntry> entry = shop.rows[row].notTaken();
+    if (!entry) continue;
+    Finding finding = rejection(shop, *entry);
     finding.place = findingPlace(shop.fileName, shop.rows[row].place());
     rejections.push_back({row, std::move(finding)});
   }

@@ -53,11 +53,11 @@ std::string takenText(const ShopReading& shop) {
   std::string lines;
   std::size_t count = 0;
   for (const PieceRow& row : shop.rows) {
-    if (!row.taken) continue;
+    std::optional<TakenEntry> taken = row.taken();
+    if (!taken) continue;
     ++count;
-    lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(row.taken->slot) +
-             ", item " + shownField(row.taken->item) + ", part " + shownField(row.taken->part) +
-             "\n";
+    lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(taken->slot) +
+             ", item " + shownField(taken->item) + ", part " + shownField(taken->part) + "\n";
   }
   return "entry lines taken: " + number(count) + "\n" + lines;
 }
@@ -137,21 +137,22 @@ Json reportJson(const ShopReading& shop, OfflineHost& host) {
   for (const Finding& finding : shop.findings()) {
     findings.push_back(findingJson(finding, catalogueMessages()));
   }
-  Json taken = Json::array();
+  Json entries = Json::array();
   for (const PieceRow& row : shop.rows) {
-    if (!row.taken) continue;
+    std::optional<TakenEntry> taken = row.taken();
+    if (!taken) continue;
     Json entry = placeJson(findingPlace(shop.fileName, row.place()));
-    entry["slot"] = row.taken->slot;
-    entry["item"] = row.taken->item;
-    entry["part"] = row.taken->part;
-    taken.push_back(std::move(entry));
+    entry["slot"] = taken->slot;
+    entry["item"] = taken->item;
+    entry["part"] = taken->part;
+    entries.push_back(std::move(entry));
   }
   return {{"clothes_section",
            {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
             {"ends", rowPlaceJson(shop, shop.clothesEnd)}}},
           {"item_table", table},
           {"findings", findings},
-          {"entries_taken", taken},
+          {"entries_taken", entries},
           {"slots", slotsJson(shop.catalogue, host)}};
 }
 

@@ -13,14 +13,12 @@ namespace {
 // piece gets at most one of their notes.
 enum class FirstWord { kNone, kSection, kEndInOtherCase, kNearSection, kOther };
 
-FirstWord firstWordOf(const PieceRow& row) {
-  if (row.fields.empty() || row.isComment()) return FirstWord::kNone;
-  const std::string& word = row.fields[0];
+FirstWord firstWordOf(const Fields& fields) {
+  if (fields.empty() || fields[0][0] == '#') return FirstWord::kNone;
+  std::string_view word = fields[0];
   if (word == "section") return FirstWord::kSection;
-  if (word != "end" && equalsIgnoringAsciiCase(word.c_str(), "end")) {
-    return FirstWord::kEndInOtherCase;
-  }
-  if (equalsIgnoringAsciiCase(word.c_str(), "section") || oneLetterAway(word, "section")) {
+  if (word != "end" && sameIgnoringAsciiCase(word, "end")) return FirstWord::kEndInOtherCase;
+  if (sameIgnoringAsciiCase(word, "section") || oneLetterAway(word, "section")) {
     return FirstWord::kNearSection;
   }
   return FirstWord::kOther;
@@ -30,14 +28,15 @@ FirstWord firstWordOf(const PieceRow& row) {
 
 std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
-  if (firstWordOf(piece) != FirstWord::kSection || piece.section == Section::kAfterEnd ||
-      piece.fields.size() < 2) {
+  Fields fields = piece.fields();
+  if (firstWordOf(fields) != FirstWord::kSection || piece.section == Section::kAfterEnd ||
+      fields.size() < 2) {
     return std::nullopt;
   }
-  const std::string& name = piece.fields[1];
+  std::string_view name = fields[1];
   MessageArg nameArg = fieldArg("name", name);
-  bool prices = equalsIgnoringAsciiCase(name.c_str(), "prices");
-  bool clothes = equalsIgnoringAsciiCase(name.c_str(), "Clothes");
+  bool prices = sameIgnoringAsciiCase(name, "prices");
+  bool clothes = sameIgnoringAsciiCase(name, "Clothes");
   if (piece.section == Section::kClothes) {
     return noteFinding(code::kShopSectionInsideClothes, {"shop.section_inside_clothes", {nameArg}},
                        {"todo.end_line_first", {}});
@@ -59,32 +58,34 @@ std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row)
 
 std::optional<Finding> endWordNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
-  if (firstWordOf(piece) != FirstWord::kEndInOtherCase || piece.section != Section::kClothes) {
+  Fields fields = piece.fields();
+  if (firstWordOf(fields) != FirstWord::kEndInOtherCase || piece.section != Section::kClothes) {
     return std::nullopt;
   }
   return noteFinding(code::kShopEndInOtherCase,
-                     {"shop.end_in_other_case", {fieldArg("word", piece.fields[0])}},
+                     {"shop.end_in_other_case", {fieldArg("word", fields[0])}},
                      {"todo.end_in_small_letters", {}});
 }
 
 std::optional<Finding> sectionWordNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
-  if (firstWordOf(piece) != FirstWord::kNearSection || piece.section == Section::kAfterEnd) {
+  Fields fields = piece.fields();
+  if (firstWordOf(fields) != FirstWord::kNearSection || piece.section == Section::kAfterEnd) {
     return std::nullopt;
   }
   return noteFinding(code::kShopSectionWordNear,
-                     {"shop.section_word_near", {fieldArg("word", piece.fields[0])}},
+                     {"shop.section_word_near", {fieldArg("word", fields[0])}},
                      {"todo.section_in_small_letters", {}});
 }
 
 std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
-  if (firstWordOf(piece) != FirstWord::kOther || piece.section == Section::kClothes ||
-      piece.fields.size() < 4 || !isPlainDecimal(piece.fields[3])) {
+  Fields fields = piece.fields();
+  if (firstWordOf(fields) != FirstWord::kOther || piece.section == Section::kClothes ||
+      fields.size() < 4 || !isPlainDecimal(fields[3])) {
     return std::nullopt;
   }
-  std::vector<MessageArg> args{fieldArg("item", piece.fields[0]),
-                               fieldArg("slot", piece.fields[3])};
+  std::vector<MessageArg> args{fieldArg("item", fields[0]), fieldArg("slot", fields[3])};
   std::string_view id;
   switch (piece.section) {
     case Section::kBeforePrices:

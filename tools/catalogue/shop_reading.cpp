@@ -8,46 +8,55 @@
 #include "catalogue/line_pieces.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/tokens.h"
+#include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
 #include "tools/catalogue/rejections.h"
 
 namespace wardrift {
 namespace {
 
-// The text cut into pieces exactly as the reader cuts it, to its end.
+// The text cut into pieces exactly as the reader cuts it, to its end, each
+// a view of `bytes`: the reader's piece is those bytes, with an LF for a line
+// end of LF or CR LF.
 std::vector<PieceRow> rowsOf(std::span<const std::uint8_t> bytes) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::vector<PieceRow> rows;
+  // Every line is a piece at least.
+  rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   MemoryByteSource source(bytes);
   LinePieceReader reader(source);
   // Without its block the reader reads nothing: no rows would read as an
   // empty file.
   if (!reader.hasBlock()) throw std::bad_alloc();
+  std::size_t at = 0;
   for (std::uint32_t line = 1; reader.next(); line += reader.endsLine() ? 1 : 0) {
     bool sameLine = !rows.empty() && rows.back().line == line;
     PieceRow row;
     row.line = line;
     row.number = sameLine ? rows.back().number + 1 : 1;
-    row.text.assign(reader.piece(), reader.pieceLength());
     row.endsLine = reader.endsLine();
-    row.fields = tokensOf(row.text);
-    rows.push_back(std::move(row));
+    std::size_t length = reader.pieceLength() - (row.endsLine ? 1 : 0);
+    row.text = text.substr(at, length);
+    at += length;
+    if (row.endsLine) at += text[at] == '\r' ? 2 : 1;
+    rows.push_back(row);
   }
   // Each line's length and whether it was cut, once its pieces are all there.
   for (std::size_t first = 0, end = 0; first < rows.size(); first = end) {
     std::size_t lineBytes = 0;
     for (end = first; end < rows.size() && rows[end].line == rows[first].line; ++end) {
-      lineBytes += rows[end].text.size() - (rows[end].endsLine ? 1 : 0);
+      lineBytes += rows[end].text.size();
     }
     for (std::size_t i = first; i < end; ++i) {
       rows[i].lineIsCut = end - first > 1;
-      rows[i].lineBytes = lineBytes;
+      rows[i].lineBytes = static_cast<std::uint32_t>(lineBytes);
     }
   }
   return rows;
 }
 
-// Fills in the rows from what the reader tells, piece by piece. Its names
-// point into its line buffer, so they are copied.
+// Fills in the rows from what the reader tells, piece by piece; the names it
+// gives are the piece's own fields.
 class RowObserver final : public CatalogueObserver {
  public:
   explicit RowObserver(std::vector<PieceRow>& rows) : rows_(rows) {}
@@ -58,12 +67,14 @@ class RowObserver final : public CatalogueObserver {
   }
   void clothesSectionBegins(std::uint32_t) override { current().beginsClothes = true; }
   void clothesSectionEnds(std::uint32_t) override { current().endsClothes = true; }
-  void entryTaken(std::uint32_t, std::uint32_t slot, const char* item, const char* part) override {
-    current().taken = TakenEntry{slot, item, part};
+  void entryTaken(std::uint32_t, std::uint32_t slot, const char*, const char*) override {
+    current().entry = PieceRow::Entry::kTaken;
+    current().slot = static_cast<std::int32_t>(slot);
   }
-  void entryNotTaken(std::uint32_t, EntryRejection why, const char* item,
-                     std::int32_t slot) override {
-    current().notTaken = NotTakenEntry{why, item, slot};
+  void entryNotTaken(std::uint32_t, EntryRejection why, const char*, std::int32_t slot) override {
+    current().entry = PieceRow::Entry::kNotTaken;
+    current().why = why;
+    current().slot = slot;
   }
 
  private:
@@ -88,8 +99,9 @@ void placeInSections(ShopReading& shop) {
     } else {
       row.section = pricesSeen ? Section::kPrices : Section::kBeforePrices;
     }
-    if (row.fields.size() >= 2 && row.fields[0] == "section" &&
-        equalsIgnoringAsciiCase(row.fields[1].c_str(), "prices")) {
+    Fields fields = row.fields();
+    if (fields.size() >= 2 && fields[0] == "section" &&
+        sameIgnoringAsciiCase(fields[1], "prices")) {
       pricesSeen = true;
     }
   }
@@ -112,21 +124,19 @@ std::array<std::size_t, kSlotCount> ShopReading::picksPerSlot() const {
   return picks;
 }
 
-const ItemTableLines& ShopReading::tablePositions() const {
-  static const ItemTableLines kNoPositions;
-  return table ? table->positions : kNoPositions;
-}
-
 ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
                      std::optional<ItemTable> table, OfflineHost& host) {
   ShopReading shop;
   shop.fileName = std::move(fileName);
-  shop.rows = rowsOf(bytes);
-  shop.encoding = encodingOf(bytes);
-  shop.hasLineFeed = std::find(bytes.begin(), bytes.end(), '\n') != bytes.end();
   shop.bytes = std::move(bytes);
+  shop.rows = rowsOf(shop.bytes);
+  shop.encoding = encodingOf(shop.bytes);
+  shop.hasLineFeed = std::find(shop.bytes.begin(), shop.bytes.end(), '\n') != shop.bytes.end();
   shop.table = std::move(table);
-  if (shop.table) host.useItemTable(shop.table->positions, shop.table->itemCount);
+  if (shop.table) {
+    host.useItemTable(shop.table->positions, shop.table->itemCount);
+    shop.tableNames.emplace(shop.table->positions);
+  }
   MemoryByteSource source(shop.bytes);
   RowObserver observer(shop.rows);
   // Off the host's threads, running out of memory may throw.

@@ -13,12 +13,20 @@
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/note.h"
 #include "tools/catalogue/piece_row.h"
+#include "tools/catalogue/table_names.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/text_encoding.h"
 
 namespace wardrift {
 
+// The rows view `bytes`: a reading moves, but is never copied.
 struct ShopReading {
+  ShopReading() = default;
+  ShopReading(ShopReading&&) = default;
+  ShopReading& operator=(ShopReading&&) = default;
+  ShopReading(const ShopReading&) = delete;
+  ShopReading& operator=(const ShopReading&) = delete;
+
   std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
   TextEncoding encoding = TextEncoding::kSingleByte;
@@ -29,16 +37,15 @@ struct ShopReading {
   std::optional<std::size_t> clothesBegin;  // the row of the line that began the clothes section
   std::optional<std::size_t> clothesEnd;    // the row of its end line
   ClothesCatalogue catalogue;
-  std::optional<ItemTable> table;  // none: every item counts as flagged
-  std::vector<Note> notes;         // in file order
-  std::vector<Note> rejections;    // one per entry line not taken, in file order
+  std::optional<ItemTable> table;        // none: every item counts as flagged
+  std::optional<TableNames> tableNames;  // the table's names, indexed
+  std::vector<Note> notes;               // in file order
+  std::vector<Note> rejections;          // one per entry line not taken, in file order
 
   // The notes, then the entry lines not taken: what --check tells.
   std::vector<Finding> findings() const;
   // The picks the catalogue holds for each slot.
   std::array<std::size_t, kSlotCount> picksPerSlot() const;
-  // The item table's positions; none without a table.
-  const ItemTableLines& tablePositions() const;
 };
 
 // Gives `host` the table, when there is one, reads `bytes` with the plug-in's

@@ -65,7 +65,7 @@ std::optional<Note> utf16Note(const ShopReading& shop) {
 
 std::optional<Note> byteOrderMarkNote(const ShopReading& shop) {
   if (shop.encoding != TextEncoding::kUtf8WithMark) return std::nullopt;
-  std::vector<std::string> fields = tokensOf(shop.rows[0].text.substr(kUtf8ByteOrderMark.size()));
+  Fields fields = fieldsOf(shop.rows[0].text.substr(kUtf8ByteOrderMark.size()));
   bool hidesSection = !fields.empty() && fields[0] == "section";
   Message message{hidesSection ? "shop.byte_order_mark_hides_section" : "shop.byte_order_mark", {}};
   return fileNote(shop, 1,
@@ -116,10 +116,10 @@ std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   std::size_t nul = piece.text.find('\0');
   if (!singleByteText(shop) || nul == std::string::npos) return std::nullopt;
-  std::string_view rest = std::string_view(piece.text).substr(nul + 1);
+  std::string_view rest = piece.text.substr(nul + 1);
   if (!hasFieldByte(rest)) return std::nullopt;
   std::size_t byteOfLine = (piece.number - 1) * kMaxPieceBytes + nul + 1;
-  std::size_t lost = rest.size() - (piece.endsLine ? 1 : 0);
+  std::size_t lost = rest.size();
   Message message{lost == 1 ? "shop.nul_byte.one" : "shop.nul_byte.other",
                   {numberArg("byte", byteOfLine), numberArg("count", lost)}};
   return noteFinding(code::kShopNulByte, message, {"todo.remove_nul", {}});
@@ -128,13 +128,14 @@ std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row) {
 std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   // A blank piece changes nothing; lone CRs have a note of their own.
-  if (!singleByteText(shop) || piece.number == 1 || piece.fields.empty()) return std::nullopt;
+  Fields fields = piece.fields();
+  if (!singleByteText(shop) || piece.number == 1 || fields.empty()) return std::nullopt;
   const PieceRow& before = shop.rows[row - 1];
   if (hiddenLineEnds(before.text) > 0 || hiddenLineEnds(piece.text) > 0) return std::nullopt;
   std::vector<MessageArg> args{
       numberArg("line", piece.line),     numberArg("length", piece.lineBytes),
       numberArg("most", kMaxPieceBytes), numberArg("cut", (piece.number - 1) * kMaxPieceBytes),
-      numberArg("piece", piece.number),  fieldArg("first", piece.fields[0])};
+      numberArg("piece", piece.number),  fieldArg("first", fields[0])};
   bool endsSection = shop.clothesEnd == row;
   std::string_view id = endsSection ? "shop.cut_line_ends_section" : "shop.cut_line";
   std::string_view tail = lastField(before.text);

@@ -16,34 +16,39 @@ namespace {
 
 // The piece's item and part fields (first and third), those there are; a
 // comment's mark does not count as part of its first field.
-std::vector<std::string> namesOf(const PieceRow& row) {
-  std::vector<std::string> fields = row.fields;
+std::vector<std::string_view> namesOf(const PieceRow& row) {
+  Fields fields = row.fields();
+  std::size_t first = 0;
   if (!fields.empty() && fields[0][0] == '#') {
-    fields[0].erase(0, fields[0].find_first_not_of('#'));
-    if (fields[0].empty()) fields.erase(fields.begin());
+    std::size_t marks = fields[0].find_first_not_of('#');
+    if (marks == std::string_view::npos) {
+      first = 1;
+    } else {
+      fields.first[0].remove_prefix(marks);
+    }
   }
-  std::vector<std::string> names;
-  if (!fields.empty()) names.push_back(fields[0]);
-  if (fields.size() > 2) names.push_back(fields[2]);
+  std::vector<std::string_view> names;
+  if (fields.size() > first) names.push_back(fields[first]);
+  if (fields.size() > first + 2) names.push_back(fields[first + 2]);
   return names;
 }
 
 bool names(const PieceRow& row, std::string_view name) {
-  std::vector<std::string> names = namesOf(row);
+  std::vector<std::string_view> names = namesOf(row);
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // A name of the file or the item table one letter or case away from `name`.
 std::optional<NearName> nearNameOf(const ShopReading& shop, std::string_view name) {
   for (std::size_t i = 0; i < shop.rows.size(); ++i) {
-    for (const std::string& named : namesOf(shop.rows[i])) {
-      if (isNearName(named, name)) return NearName{named, i};
+    for (std::string_view named : namesOf(shop.rows[i])) {
+      if (isNearName(named, name)) return NearName{std::string(named), i};
     }
   }
-  for (const auto& [named, flag] : shop.tablePositions()) {
-    if (isNearName(named, name)) return NearName{named, std::nullopt};
-  }
-  return std::nullopt;
+  if (!shop.tableNames) return std::nullopt;
+  std::optional<std::string_view> near = shop.tableNames->nearName(name);
+  if (!near) return std::nullopt;
+  return NearName{std::string(*near), std::nullopt};
 }
 
 // A taken entry's own chance per re-dress; none in a slot never drawn.
@@ -65,18 +70,30 @@ std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
   return text + ", drawn in " + chanceWithPercent(*chance) + " of re-dresses";
 }
 
+// The rejections are in row order.
 const Note* rejectionOf(const ShopReading& shop, std::size_t row) {
-  for (const Note& rejection : shop.rejections) {
-    if (rejection.row == row) return &rejection;
+  auto found = std::lower_bound(shop.rejections.begin(), shop.rejections.end(), row,
+                                [](const Note& note, std::size_t at) { return *note.row < at; });
+  return found != shop.rejections.end() && found->row == row ? &*found : nullptr;
+}
+
+// The notes of each of `rows` (in row order), gathered in one pass.
+std::vector<std::vector<const Note*>> notesOf(const ShopReading& shop,
+                                              const std::vector<std::size_t>& rows) {
+  std::vector<std::vector<const Note*>> notes(rows.size());
+  for (const Note& note : shop.notes) {
+    if (!note.row) continue;
+    auto at = std::lower_bound(rows.begin(), rows.end(), *note.row);
+    if (at != rows.end() && *at == *note.row) notes[at - rows.begin()].push_back(&note);
   }
-  return nullptr;
+  return notes;
 }
 
 std::string fateText(const ShopReading& shop, std::size_t index) {
   const PieceRow& row = shop.rows[index];
   switch (fateOf(row)) {
     case Fate::kTaken:
-      return takenText(shop, *row.taken);
+      return takenText(shop, *row.taken());
     case Fate::kNotTaken:
       return shownText(catalogueMessages().format(rejectionOf(shop, index)->finding.message));
     case Fate::kNeverRead:
@@ -97,8 +114,8 @@ constexpr std::string_view kFateNames[] = {"taken",   "not_taken", "never_read",
 }  // namespace
 
 Fate fateOf(const PieceRow& row) {
-  if (row.taken) return Fate::kTaken;
-  if (row.notTaken) return Fate::kNotTaken;
+  if (row.entry == PieceRow::Entry::kTaken) return Fate::kTaken;
+  if (row.entry == PieceRow::Entry::kNotTaken) return Fate::kNotTaken;
   if (!row.read) return Fate::kNeverRead;
   if (row.isComment()) return Fate::kComment;
   if (row.section == Section::kClothes) return Fate::kIgnored;
@@ -110,6 +127,7 @@ WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view nam
   for (std::size_t i = 0; i < shop.rows.size(); ++i) {
     if (names(shop.rows[i], name)) answer.rows.push_back(i);
   }
+  answer.notes = notesOf(shop, answer.rows);
   if (answer.rows.empty()) answer.nearName = nearNameOf(shop, name);
   for (const ShuffleSlot& row : kShuffleSlots) {
     Chance sum{0, 1};
@@ -129,12 +147,11 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
   WhyAnswer answer = whyOf(shop, host, name);
   std::string shown = shownText(shownField(name));
   std::string text = "lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n";
-  for (std::size_t i : answer.rows) {
+  for (std::size_t at = 0; at < answer.rows.size(); ++at) {
+    std::size_t i = answer.rows[at];
     text += "  " + shownText(placePrefix(shop.fileName, shop.rows[i].place())) + " " +
             fateText(shop, i) + "\n";
-    for (const Note& note : shop.notes) {
-      if (note.row == i) text += findingLines(note.finding, "    note: ");
-    }
+    for (const Note* note : answer.notes[at]) text += findingLines(note->finding, "    note: ");
   }
   if (answer.nearName) {
     std::string where = answer.nearName->row ? placeName(shop.rows[*answer.nearName->row].place())
@@ -154,21 +171,21 @@ Json whyJson(const ShopReading& shop, OfflineHost& host, std::string_view name) 
   WhyAnswer answer = whyOf(shop, host, name);
   const MessageCatalogue& messages = catalogueMessages();
   Json lines = Json::array();
-  for (std::size_t i : answer.rows) {
+  for (std::size_t at = 0; at < answer.rows.size(); ++at) {
+    std::size_t i = answer.rows[at];
     const PieceRow& row = shop.rows[i];
     Fate fate = fateOf(row);
     Json line = placeJson(findingPlace(shop.fileName, row.place()));
     line["fate"] = kFateNames[static_cast<std::size_t>(fate)];
     std::optional<Chance> chance;
-    if (row.taken) chance = ownChance(shop, *row.taken);
-    line["slot"] = row.taken ? Json(row.taken->slot) : Json(nullptr);
+    std::optional<TakenEntry> taken = row.taken();
+    if (taken) chance = ownChance(shop, *taken);
+    line["slot"] = taken ? Json(taken->slot) : Json(nullptr);
     line["chance"] = chance ? chanceJson(*chance) : Json(nullptr);
     const Note* rejection = rejectionOf(shop, i);
     line["not_taken"] = rejection ? findingJson(rejection->finding, messages) : Json(nullptr);
     Json notes = Json::array();
-    for (const Note& note : shop.notes) {
-      if (note.row == i) notes.push_back(findingJson(note.finding, messages));
-    }
+    for (const Note* note : answer.notes[at]) notes.push_back(findingJson(note->finding, messages));
     line["notes"] = std::move(notes);
     lines.push_back(std::move(line));
   }

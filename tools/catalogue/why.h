@@ -28,11 +28,13 @@ struct SlotChance {
   Chance chance;
 };
 
+// The answer refers to the reading it was made from.
 struct WhyAnswer {
   // The rows whose item (first field) or part (third field) is the name,
   // byte for byte, commented-out lines included.
   std::vector<std::size_t> rows;
-  std::optional<NearName> nearName;  // looked for when no row names it
+  std::vector<std::vector<const Note*>> notes;  // of each of those rows, in file order
+  std::optional<NearName> nearName;             // looked for when no row names it
   // Per shuffled slot, the chance that a re-dress gives an outcome with that
   // name; slots where it is 0 are left out.
   std::vector<SlotChance> perRedress;

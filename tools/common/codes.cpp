@@ -56,6 +56,8 @@ constexpr std::array kCodes{
     CodeEntry{code::kFrameHookSiteChanged, "the game's code is changed where the frame hook goes"},
     CodeEntry{code::kWatchedCallFound, "the moment Wardrift waits for is in the game's code"},
     CodeEntry{code::kWatchedCallMissing, "the moment Wardrift waits for is not in the game's code"},
+    CodeEntry{code::kExaminedTheGameBeside, "a file beside the game given: the game examined"},
+    CodeEntry{code::kExaminedTheGameOfTheShopFile, "the shop file given: its game examined"},
     CodeEntry{code::kShopClothesCounted, "the clothes to draw, counted per slot"},
     CodeEntry{code::kShopHeldOpen, "the shop file is held open by another program"},
     CodeEntry{code::kShopNoPermission, "the shop file may not be read"},
@@ -76,6 +78,7 @@ constexpr std::array kCodes{
     CodeEntry{code::kPluginSpareNameSkipped, "a spare copy under a name that loaders skip"},
     CodeEntry{code::kPluginCopiesOneBesideTheGame, "several copies load, one beside the game"},
     CodeEntry{code::kPluginCopiesNoneBesideTheGame, "several copies load, none beside the game"},
+    CodeEntry{code::kPluginHiddenExtension, "Wardrift behind an extension that Explorer hides"},
     // The doctor's: the plug-in loader.
     CodeEntry{code::kLoaderFound, "a plug-in loader beside the game"},
     CodeEntry{code::kLoaderMissing, "no plug-in loader beside the game"},
@@ -87,9 +90,11 @@ constexpr std::array kCodes{
     CodeEntry{code::kLoaderNotADll, "a program under a loader's name that is no DLL"},
     CodeEntry{code::kLoaderDamaged, "a damaged loader"},
     CodeEntry{code::kLoaderElsewhere, "a loader in scripts or plugins, where none works"},
-    // The doctor's: the input given.
+    CodeEntry{code::kLoaderMisnamed, "a loader under a name a download or a copy made"},
+    CodeEntry{code::kLoaderHiddenExtension, "a loader behind an extension that Explorer hides"},
+    // The doctor's: the input given. W901 (a second game on the command line)
+    // is no more: several are examined in turn.
     CodeEntry{code::kUnknownOption, "an unknown option"},
-    CodeEntry{code::kSecondGame, "a second game on the command line"},
     CodeEntry{code::kNoSuchFile, "no such file or folder"},
     CodeEntry{code::kCannotOpen, "the file cannot be read"},
     CodeEntry{code::kTooLargeForTheGame, "a file too large to be the game"},
@@ -100,6 +105,7 @@ constexpr std::array kCodes{
     CodeEntry{code::kSeveralGames, "several games found"},
     CodeEntry{code::kFolderUnlistable, "a folder that cannot be listed"},
     CodeEntry{code::kOutOfMemory, "out of memory"},
+    CodeEntry{code::kShopFileGiven, "a shop file given, outside a game's data folder"},
 };
 
 }  // namespace

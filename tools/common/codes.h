@@ -77,6 +77,8 @@ inline constexpr std::string_view kFrameHookFits = "W105";
 inline constexpr std::string_view kFrameHookSiteChanged = "W106";
 inline constexpr std::string_view kWatchedCallFound = "W107";
 inline constexpr std::string_view kWatchedCallMissing = "W108";
+inline constexpr std::string_view kExaminedTheGameBeside = "W109";
+inline constexpr std::string_view kExaminedTheGameOfTheShopFile = "W110";
 // The doctor's: the shop file's clothes as it counts them.
 inline constexpr std::string_view kShopClothesCounted = "W208";
 // The doctor's: the shop file there, but not for the plug-in to read.
@@ -99,6 +101,7 @@ inline constexpr std::string_view kPluginNameSkipped = "W310";
 inline constexpr std::string_view kPluginSpareNameSkipped = "W311";
 inline constexpr std::string_view kPluginCopiesOneBesideTheGame = "W312";
 inline constexpr std::string_view kPluginCopiesNoneBesideTheGame = "W313";
+inline constexpr std::string_view kPluginHiddenExtension = "W314";
 // The doctor's: the plug-in loader.
 inline constexpr std::string_view kLoaderFound = "W401";
 inline constexpr std::string_view kLoaderMissing = "W402";
@@ -110,9 +113,10 @@ inline constexpr std::string_view kLoaderNot32Bit = "W407";
 inline constexpr std::string_view kLoaderNotADll = "W408";
 inline constexpr std::string_view kLoaderDamaged = "W409";
 inline constexpr std::string_view kLoaderElsewhere = "W410";
+inline constexpr std::string_view kLoaderMisnamed = "W411";
+inline constexpr std::string_view kLoaderHiddenExtension = "W412";
 // The doctor's: the input given.
 inline constexpr std::string_view kUnknownOption = "W900";
-inline constexpr std::string_view kSecondGame = "W901";
 inline constexpr std::string_view kNoSuchFile = "W902";
 inline constexpr std::string_view kCannotOpen = "W903";
 inline constexpr std::string_view kTooLargeForTheGame = "W904";
@@ -123,6 +127,7 @@ inline constexpr std::string_view kNoGameFound = "W908";
 inline constexpr std::string_view kSeveralGames = "W909";
 inline constexpr std::string_view kFolderUnlistable = "W910";
 inline constexpr std::string_view kOutOfMemory = "W911";
+inline constexpr std::string_view kShopFileGiven = "W912";
 
 }  // namespace code
 }  // namespace wardrift

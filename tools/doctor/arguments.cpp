@@ -7,11 +7,15 @@
 namespace wardrift::doctor {
 
 std::string usage() {
-  return "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER]\n"
+  return "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER | "
+         "FILE-IN-A-GAME-FOLDER]...\n"
          "Tells whether Wardrift will work in this copy of the game, and if not, what to do.\n"
          "Without GAME, looks for the game's executable beside the doctor and in the folder "
          "above.\n"
-         "  --json        the findings as one JSON object (for bad input too), in English\n"
+         "A file or folder in a game's folder (the plug-in, the shop file, data) stands for the\n"
+         "game; several games are examined in turn.\n"
+         "  --json        the findings as one JSON object a game, one line each (for bad input "
+         "too), in English\n"
          "  --lang CODE   the text in this language instead of the system's: " +
          languageCodes() +
          "\n"
@@ -58,11 +62,8 @@ DoctorArguments parseArguments(std::span<const std::string> args) {
       }
     } else if (options && arg.size() > 1 && arg.starts_with("-")) {
       parsed.error = doctorError(code::kUnknownOption, {"unknown-option", {{"option", arg}}});
-    } else if (parsed.game) {
-      parsed.error = doctorError(code::kSecondGame,
-                                 {"second-game", {{"second", arg}, {"first", *parsed.game}}});
     } else {
-      parsed.game = arg;
+      parsed.games.push_back(arg);
     }
   }
   return parsed;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/doctor/doctor_error.h"
 
@@ -15,8 +16,10 @@ struct DoctorArguments {
   Action action = Action::kExamine;
   bool json = false;                         // also on a line with an error: then it, too, is JSON
   std::optional<std::string_view> language;  // as --lang names it; none: the system's
-  std::optional<std::string> game;           // the game's executable or folder; none: look for it
-  std::optional<DoctorError> error;          // the first argument that is wrong
+  // The games' executables or folders, or files and folders in them, as
+  // given; none: look for the game beside the doctor.
+  std::vector<std::string> games;
+  std::optional<DoctorError> error;  // the first argument that is wrong
 };
 
 // Help and version win over everything else on the line. "--" ends the

@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_path.h"
 #include "tools/common/codes.h"
+#include "tools/common/utf8_file.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/examine_install.h"
 #include "tools/doctor/game_folder.h"
@@ -89,6 +90,22 @@ Hits watchedCallFound(const DoctorFindings& f) {
 
 Hits watchedCallMissing(const DoctorFindings& f) {
   return when(mayBeTheGame(f.image) && !f.image.watchedCall, gameHit(f));
+}
+
+// What the player gave, when the doctor examined the game beside it.
+Hits droppedBeside(const DoctorFindings& f, bool shopFile) {
+  if (!f.dropped || f.dropped->shopFile != shopFile) return {};
+  std::vector<MessageArg> args{{"dropped", placeOf(f.dropped->path, f.executable)},
+                               {"game", placeOf(f.executable, f.executable)}};
+  return {{f.dropped->path, args, {{"file", std::string(kCatalogueRelativePath)}}, {}}};
+}
+
+Hits examinedTheGameBeside(const DoctorFindings& f) {
+  return droppedBeside(f, false);
+}
+
+Hits examinedTheGameOfTheShopFile(const DoctorFindings& f) {
+  return droppedBeside(f, true);
 }
 
 // The shop file: one outcome of the chain below, and a note on the lines
@@ -220,9 +237,39 @@ bool underASkippedName(const LibraryFile& copy) {
   return copy.kind == LibraryKind::kLibrary32 && !loads(copy);
 }
 
+// The name it was given before Explorer's hidden extension came after it.
+std::optional<MeantName> behindAHiddenExtension(const LibraryFile& copy) {
+  std::optional<MeantName> meant = meantName(utf8FromPath(pathFromUtf8(copy.path).filename()));
+  if (!meant || meant->hiddenExtension.empty() || !hasPluginExtension(meant->name)) {
+    return std::nullopt;
+  }
+  return meant;
+}
+
 Hits pluginNameSkipped(const DoctorFindings& f) {
   if (copiesThatLoad(f) != 0) return {};
-  return librariesWhere(f.install.pluginCopies, f, underASkippedName);
+  return librariesWhere(f.install.pluginCopies, f, [](const LibraryFile& copy) {
+    return underASkippedName(copy) && !behindAHiddenExtension(copy);
+  });
+}
+
+// The name and the hidden extension, for the sentence and the thing to do.
+Hit renamedHit(const LibraryFile& library, const MeantName& meant, const DoctorFindings& f) {
+  Hit hit = libraryHit(library, f);
+  hit.args.push_back({"name", meant.name});
+  hit.args.push_back({"extension", meant.hiddenExtension});
+  hit.todoArgs = hit.args;
+  return hit;
+}
+
+Hits pluginHiddenExtension(const DoctorFindings& f) {
+  if (copiesThatLoad(f) != 0) return {};
+  Hits hits;
+  for (const LibraryFile& copy : f.install.pluginCopies) {
+    std::optional<MeantName> meant = behindAHiddenExtension(copy);
+    if (underASkippedName(copy) && meant) hits.push_back(renamedHit(copy, *meant, f));
+  }
+  return hits;
 }
 
 Hits pluginSpareNameSkipped(const DoctorFindings& f) {
@@ -265,8 +312,28 @@ bool loaderElsewhere(const DoctorFindings& f) {
                      isLoader);
 }
 
+bool misnamedLoader(const MisnamedLibrary& misnamed) {
+  return isLoader(misnamed.library);
+}
+
 bool brokenLoaderBesideTheGame(const DoctorFindings& f) {
-  return std::any_of(f.install.loaders.begin(), f.install.loaders.end(), isBroken);
+  const InstallFindings& install = f.install;
+  return std::any_of(install.loaders.begin(), install.loaders.end(), isBroken) ||
+         std::any_of(install.misnamedLoaders.begin(), install.misnamedLoaders.end(),
+                     misnamedLoader);
+}
+
+// A loader under a name a download or Explorer made, when no loader works.
+template <bool hiddenExtension>
+Hits loadersMisnamed(const DoctorFindings& f) {
+  if (loaderInstalled(f)) return {};
+  Hits hits;
+  for (const MisnamedLibrary& misnamed : f.install.misnamedLoaders) {
+    if (misnamedLoader(misnamed) && misnamed.meant.hiddenExtension.empty() != hiddenExtension) {
+      hits.push_back(renamedHit(misnamed.library, misnamed.meant, f));
+    }
+  }
+  return hits;
 }
 
 Hits loaderFound(const DoctorFindings& f) {
@@ -304,7 +371,16 @@ using enum LibraryKind;
 using V = Verdict;
 
 constexpr std::array kChecks{
-    // The game's program.
+    // What was given, and the game's program.
+    Check{code::kExaminedTheGameBeside,
+          kNote,
+          V::kReady,
+          "examined-the-game-beside",
+          {},
+          examinedTheGameBeside},
+    Check{code::kExaminedTheGameOfTheShopFile, kNote, V::kReady,
+          "examined-the-game-of-the-shop-file", "check-the-shop-file",
+          examinedTheGameOfTheShopFile},
     Check{code::kGameBuildKnown, kFine, V::kReady, "build-known", {}, buildKnown},
     Check{code::kGameBuildUnknown, kProblem, V::kNoTick, "build-unknown", "use-known-build",
           buildUnknown},
@@ -331,8 +407,8 @@ constexpr std::array kChecks{
           "replace-with-the-shop-file", shopNotOpened<OpenFailure::kFolder>},
     Check{code::kShopNotAFile, kProblem, V::kDefaultsOnly, "shop-not-a-file",
           "replace-with-the-shop-file", shopNotOpened<OpenFailure::kNotAFile>},
-    Check{code::kShopUnreadable, kProblem, V::kDefaultsOnly, "shop-unreadable",
-          "close-and-retry", shopNotOpened<OpenFailure::kOther>},
+    Check{code::kShopUnreadable, kProblem, V::kDefaultsOnly, "shop-unreadable", "close-and-retry",
+          shopNotOpened<OpenFailure::kOther>},
     Check{code::kShopUtf16, kProblem, V::kDefaultsOnly, "shop-utf16", "save-as-plain-text",
           shopUtf16},
     Check{code::kShopByteOrderMark, kProblem, V::kDefaultsOnly, "shop-byte-order-mark",
@@ -369,6 +445,8 @@ constexpr std::array kChecks{
           pluginCopiesOfKind<kDamaged>},
     Check{code::kPluginNameSkipped, kWarning, V::kReady, "plugin-name-skipped", "rename-plugin",
           pluginNameSkipped},
+    Check{code::kPluginHiddenExtension, kWarning, V::kReady, "plugin-hidden-extension",
+          "show-extensions-and-rename", pluginHiddenExtension},
     Check{code::kPluginSpareNameSkipped, kWarning, V::kReady, "plugin-name-skipped",
           "delete-spare-copy", pluginSpareNameSkipped},
     Check{code::kPluginCopiesOneBesideTheGame, kWarning, V::kReady, "plugin-copies",
@@ -395,6 +473,10 @@ constexpr std::array kChecks{
           loadersOfKind<kDamaged>},
     Check{code::kLoaderElsewhere, kWarning, V::kReady, "loader-elsewhere", "move-loader",
           loaderElsewhereRows},
+    Check{code::kLoaderMisnamed, kWarning, V::kReady, "loader-misnamed", "rename-loader",
+          loadersMisnamed<false>},
+    Check{code::kLoaderHiddenExtension, kWarning, V::kReady, "loader-hidden-extension",
+          "show-extensions-and-rename", loadersMisnamed<true>},
 };
 
 }  // namespace

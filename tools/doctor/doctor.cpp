@@ -1,6 +1,9 @@
 #include "tools/doctor/doctor.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
+#include <set>
 
 #include "tools/common/codes.h"
 #include "tools/common/display_text.h"
@@ -21,14 +24,12 @@ namespace {
 constexpr std::string_view kTool = "wardrift-doctor";
 
 // Input the doctor cannot use: one line on standard error, and for --json
-// the same as a JSON object, so that every run gives one.
-ToolResult refused(const DoctorError& error, bool json, const MessageCatalogue& messages) {
-  ToolResult result;
+// the same as a JSON object, so that every game given gives one.
+void refuse(const DoctorError& error, bool json, const MessageCatalogue& messages,
+            ToolResult& result) {
   result.exitCode = kExitBadInput;
-  result.forPrograms = json;
-  result.err = oneLineError(kTool, shownText(messages.format(error.finding.message)));
-  if (json) result.out = jsonError(error, englishMessages());
-  return result;
+  result.err += oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  if (json) result.out += jsonError(error, englishMessages());
 }
 
 ToolResult printed(std::string out) {
@@ -37,15 +38,29 @@ ToolResult printed(std::string out) {
   return result;
 }
 
-ToolResult examined(const DoctorArguments& arguments, const ToolContext& context,
-                    const MessageCatalogue& messages) {
-  Examination examination = examineGame(findGame(arguments.game, context.programPath));
-  ToolResult result;
-  result.exitCode = exitCodeOf(examination.verdict);
-  result.forPrograms = arguments.json;
-  result.out = arguments.json ? jsonReport(examination, englishMessages())
-                              : textReport(examination, messages, context.outputWidth);
-  return result;
+// Each game given in turn, each examined once however many of its files
+// were given; the exit code the heaviest of them all.
+void examineEach(const DoctorArguments& arguments, const ToolContext& context,
+                 const MessageCatalogue& messages, ToolResult& result) {
+  std::vector<std::optional<std::string>> given(arguments.games.begin(), arguments.games.end());
+  if (given.empty()) given.emplace_back();
+  std::set<std::string> examined;
+  for (const std::optional<std::string>& game : given) {
+    try {
+      FoundGame found = findGame(game, context.programPath);
+      if (!examined.insert(found.executable).second) continue;
+      Examination examination = examineGame(std::move(found));
+      result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
+      if (arguments.json) {
+        result.out += jsonReport(examination, englishMessages());
+      } else {
+        if (!result.out.empty()) result.out += '\n';
+        result.out += textReport(examination, messages, context.outputWidth);
+      }
+    } catch (const DoctorError& error) {
+      refuse(error, arguments.json, messages, result);
+    }
+  }
 }
 
 ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
@@ -58,15 +73,21 @@ ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
     case DoctorArguments::Action::kExamine:
       break;
   }
-  if (arguments.error) return refused(*arguments.error, arguments.json, messages);
-  try {
-    return examined(arguments, context, messages);
-  } catch (const DoctorError& error) {
-    return refused(error, arguments.json, messages);
-  } catch (const std::bad_alloc&) {
-    return refused(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json,
-                   messages);
+  ToolResult result;
+  result.forPrograms = arguments.json;
+  if (arguments.error) {
+    refuse(*arguments.error, arguments.json, messages, result);
+    return result;
   }
+  try {
+    examineEach(arguments, context, messages, result);
+  } catch (const std::bad_alloc&) {
+    // What was written is dropped: a report cut short says too little.
+    result.out.clear();
+    refuse(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json, messages,
+           result);
+  }
+  return result;
 }
 
 }  // namespace

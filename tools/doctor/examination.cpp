@@ -30,6 +30,7 @@ Examination examineGame(FoundGame game) {
   host.useCodeImage(std::move(game.image.bytes), game.image.base);
   const std::string& executable = game.executable;
   DoctorFindings findings{executable,
+                          std::move(game.dropped),
                           examineImage(host),
                           examineShop(shopFilePlace(executable)),
                           examineInstall(executable),

@@ -60,6 +60,10 @@ InstallFindings examineInstall(const std::string& executable) {
       (i == 0 ? findings.loaders : findings.loadersElsewhere).push_back(examine(path));
     }
   }
+  for (MisnamedFile& misnamed : misnamedLoaderPaths(folders.front())) {
+    if (!firstTimeCounted(misnamed.path)) continue;
+    findings.misnamedLoaders.push_back({examine(misnamed.path), std::move(misnamed.meant)});
+  }
   return findings;
 }
 

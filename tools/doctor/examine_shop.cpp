@@ -32,8 +32,9 @@ ShopFindings examineShop(const ShopFilePlace& place) {
         static_cast<std::uint32_t>(shop.catalogue[kShuffleSlots[row].slot].size());
   }
   findings.clothesSection = shop.clothesBegin.has_value();
-  findings.notTaken = static_cast<std::uint32_t>(std::count_if(
-      shop.rows.begin(), shop.rows.end(), [](const PieceRow& row) { return row.notTaken; }));
+  findings.notTaken = static_cast<std::uint32_t>(
+      std::count_if(shop.rows.begin(), shop.rows.end(),
+                    [](const PieceRow& row) { return row.notTaken().has_value(); }));
   // An editor's byte order mark makes the first line's first word another
   // word to the reader.
   findings.byteOrderMark = shop.encoding == TextEncoding::kUtf8WithMark;

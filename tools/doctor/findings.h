@@ -13,6 +13,7 @@
 #include "kits/host_build.h"
 #include "shuffle/shuffle_slots.h"
 #include "tools/common/open_failure.h"
+#include "tools/doctor/download_names.h"
 #include "tools/doctor/library_file.h"
 
 namespace wardrift::doctor {
@@ -34,11 +35,16 @@ struct ShopFindings {
   std::size_t folderLength = 0;
   bool found = false;                      // the shop file could be opened
   std::optional<OpenFailure> openFailure;  // why not, when the path is not too long
-  bool byteOrderMark = false;  // it begins with a UTF-8 byte order mark
-  bool utf16 = false;          // it is UTF-16 text, with or without a byte order mark
+  bool byteOrderMark = false;              // it begins with a UTF-8 byte order mark
+  bool utf16 = false;                      // it is UTF-16 text, with or without a byte order mark
   bool clothesSection = false;
   std::array<std::uint32_t, kShuffleSlots.size()> picks{};  // per row of kShuffleSlots
   std::uint32_t notTaken = 0;  // entry lines of the clothes section that add nothing
+};
+
+struct MisnamedLibrary {
+  LibraryFile library;
+  MeantName meant;
 };
 
 struct InstallFindings {
@@ -47,11 +53,20 @@ struct InstallFindings {
   // Files under a loader's name in the scripts and plugins folders, where no
   // loader works.
   std::vector<LibraryFile> loadersElsewhere;
+  // Loaders beside the game under a name a download or Explorer made.
+  std::vector<MisnamedLibrary> misnamedLoaders;
   std::vector<std::string> filesRead;  // in the order read
 };
 
+// What the player gave, when it was not the game's program itself.
+struct Dropped {
+  std::string path;  // full
+  bool shopFile;     // the shop file of the game found; otherwise a file beside the game
+};
+
 struct DoctorFindings {
-  std::string executable;  // full path
+  std::string executable;          // full path
+  std::optional<Dropped> dropped;  // what stood for the game, when not its program
   ImageFindings image;
   ShopFindings shop;
   InstallFindings install;

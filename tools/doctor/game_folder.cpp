@@ -10,6 +10,11 @@
 #include "catalogue/tokens.h"
 #include "tools/common/folder_entries.h"
 #include "tools/common/utf8_file.h"
+#include "tools/common/windows_path.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace wardrift::doctor {
 namespace {
@@ -66,11 +71,28 @@ std::string folderOf(const std::string& executable) {
   return utf8FromPath(pathFromUtf8(executable).parent_path());
 }
 
+#ifdef _WIN32
+// The path as Windows gives the game its own: without a prefix, made full by
+// the system, which knows each drive's current folder (C:game.exe,
+// \Games\game.exe). std::filesystem::absolute takes \\?\C:\x for a
+// relative path and makes it C:\?\C:\x.
+std::string fullPathOf(const std::string& path) {
+  std::string plain = plainWindowsPath(path);
+  std::wstring wide = pathFromUtf8(plain).native();
+  std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  DWORD length =
+      GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return plain;
+  full.resize(length);
+  return utf8FromPath(full);
+}
+#else
 std::string fullPathOf(const std::string& path) {
   std::error_code error;
   std::filesystem::path full = std::filesystem::absolute(pathFromUtf8(path), error);
   return utf8FromPath((error ? pathFromUtf8(path) : full).lexically_normal());
 }
+#endif
 
 std::vector<std::string> pluginFolders(const std::string& executable) {
   std::string game = folderOf(executable);
@@ -115,6 +137,25 @@ std::vector<std::string> loaderPaths(const std::string& folder) {
     }
   }
   return loaders;
+}
+
+bool isLoaderName(std::string_view name) {
+  return std::any_of(kLoaderNames.begin(), kLoaderNames.end(), [&](std::string_view loader) {
+    return equalsIgnoringAsciiCase(std::string(name).c_str(), std::string(loader).c_str());
+  });
+}
+
+std::vector<MisnamedFile> misnamedLoaderPaths(const std::string& folder) {
+  std::vector<MisnamedFile> found;
+  for (const FolderEntry& entry : folderEntries(folder)) {
+    std::optional<MeantName> meant = meantName(entry.name);
+    if (!entry.isFolder && meant && isLoaderName(meant->name)) {
+      found.push_back({joined(folder, entry.name), std::move(*meant)});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const MisnamedFile& a, const MisnamedFile& b) { return a.path < b.path; });
+  return found;
 }
 
 ShopFilePlace shopFilePlace(const std::string& executable) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/doctor/download_names.h"
+
 namespace wardrift::doctor {
 
-// `path` made full (absolute, without . and ..), UTF-8.
+// `path` made full (absolute, without . and ..), UTF-8; on Windows in the
+// form the game sees its own path (plainWindowsPath).
 std::string fullPathOf(const std::string& path);
 
 // The folder of the game's executable.
@@ -31,6 +34,15 @@ bool hasPluginExtension(const std::string& path);
 
 // Every file in `folder` under a name that plug-in loaders take.
 std::vector<std::string> loaderPaths(const std::string& folder);
+
+struct MisnamedFile {
+  std::string path;
+  MeantName meant;  // a loader's name
+};
+
+// Every file in `folder` under a name that a download or File Explorer made
+// of a loader's name ("dinput8 (1).dll", "dinput8.dll.txt").
+std::vector<MisnamedFile> misnamedLoaderPaths(const std::string& folder);
 
 // Every file or folder in `folder` named `name`, ignoring ASCII case; sorted.
 std::vector<std::string> entriesNamed(const std::string& folder, const std::string& name);

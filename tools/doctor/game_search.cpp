@@ -1,6 +1,7 @@
 #include "tools/doctor/game_search.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -46,7 +47,7 @@ void collect(const std::string& folder, Candidates& candidates, const std::strin
     try {
       GameImage read = readGameImage(exe);
       if (hasKnownBuild(read.image)) {
-        candidates.games.push_back({exe, std::move(read.image), {}});
+        candidates.games.push_back({exe, std::move(read.image), {}, std::nullopt});
         continue;
       }
     } catch (const DoctorError&) {
@@ -84,11 +85,75 @@ FoundGame searched(Candidates candidates, const std::optional<std::string>& fold
       folder.value_or(""));
 }
 
+// Folders of a game that hold no game themselves: their game is above.
+constexpr std::array<std::string_view, 3> kFoldersInAGame = {"data", "scripts", "plugins"};
+
+std::string nameOf(const std::string& path) {
+  return utf8FromPath(pathFromUtf8(path).filename());
+}
+
+bool isAFolderInAGame(const std::string& folder) {
+  std::string name = nameOf(folder);
+  return std::any_of(kFoldersInAGame.begin(), kFoldersInAGame.end(), [&](std::string_view known) {
+    return equalsIgnoringAsciiCase(name.c_str(), std::string(known).c_str());
+  });
+}
+
+// The games in `folder` but `skipped`, and for a data, scripts or plugins
+// folder without one those of the folder above; where they were looked for.
+std::string collectInAGame(const std::string& folder, Candidates& candidates,
+                           const std::string& skipped = {}) {
+  collect(folder, candidates, skipped);
+  if (!candidates.games.empty() || !isAFolderInAGame(folder)) return folder;
+  std::string above = folderOf(folder);
+  collect(above, candidates);
+  return above;
+}
+
+// The game that the file at `path`, which is not the game's program, stands
+// beside; none when its folders hold none.
+std::optional<FoundGame> gameBeside(const std::string& path, bool shopFile) {
+  Candidates candidates;
+  std::string folder = folderOf(path);
+  try {
+    folder = collectInAGame(folder, candidates, path);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  if (candidates.games.empty()) return std::nullopt;
+  FoundGame game = searched(std::move(candidates), folder);
+  game.dropped = Dropped{path, shopFile};
+  return game;
+}
+
+bool isShopFile(const std::string& path) {
+  return equalsIgnoringAsciiCase(nameOf(path).c_str(), "shopping.dat");
+}
+
+// A file given: the game itself, or the game beside it.
+FoundGame gameOfFile(const std::string& path) {
+  if (isShopFile(path)) {
+    if (std::optional<FoundGame> game = gameBeside(path, true)) return std::move(*game);
+    throw doctorError(code::kShopFileGiven, {"shop-file-given", {{"path", path}}}, path);
+  }
+  GameImage read;
+  try {
+    read = readGameImage(path);
+  } catch (const DoctorError&) {
+    if (std::optional<FoundGame> game = gameBeside(path, false)) return std::move(*game);
+    throw;
+  }
+  if (!hasKnownBuild(read.image)) {
+    if (std::optional<FoundGame> game = gameBeside(path, false)) return std::move(*game);
+  }
+  return {path, std::move(read.image), std::move(read.otherProgram), std::nullopt};
+}
+
 }  // namespace
 
-FoundGame findGame(const std::optional<std::string>& game, const std::string& program) {
+FoundGame findGame(const std::optional<std::string>& given, const std::string& program) {
   Candidates candidates;
-  if (!game) {
+  if (!given) {
     std::string self = fullPathOf(program);
     std::filesystem::path own = pathFromUtf8(self).parent_path();
     // Places to guess at: one that cannot be listed holds no game.
@@ -102,23 +167,21 @@ FoundGame findGame(const std::optional<std::string>& game, const std::string& pr
     if (own.has_relative_path()) guess(own.parent_path(), {});
     return searched(std::move(candidates), std::nullopt);
   }
-  std::string full = fullPathOf(*game);
+  std::string full = fullPathOf(*given);
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(openablePath(full), error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    throw doctorError(code::kNoSuchFile, {"no-such-file", {{"path", *game}}}, *game);
+    throw doctorError(code::kNoSuchFile, {"no-such-file", {{"path", *given}}}, *given);
   }
-  if (status.type() != std::filesystem::file_type::directory) {
-    GameImage read = readGameImage(full);
-    return {full, std::move(read.image), std::move(read.otherProgram)};
-  }
+  if (status.type() != std::filesystem::file_type::directory) return gameOfFile(full);
+  std::string searchedIn;
   try {
-    collect(full, candidates);
+    searchedIn = collectInAGame(full, candidates);
   } catch (const std::runtime_error& e) {
     throw doctorError(code::kFolderUnlistable, {"folder-unlistable", {{"folder", full}}}, full,
                       {{"reason", e.what()}});
   }
-  return searched(std::move(candidates), full);
+  return searched(std::move(candidates), searchedIn);
 }
 
 }  // namespace wardrift::doctor

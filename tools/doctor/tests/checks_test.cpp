@@ -64,6 +64,21 @@ std::function<void(DoctorFindings&)> loaderAs(LibraryKind kind) {
 }
 
 const CheckCase kCases[] = {
+    // What was given.
+    {code::kExaminedTheGameBeside,
+     [](DoctorFindings& f) {
+       f.dropped = Dropped{"G/scripts/wardrift.asi", false};
+     },
+     Verdict::kReady,
+     "scripts/wardrift.asi is not the game's program: the doctor examined game.exe, the game "
+     "beside it."},
+    {code::kExaminedTheGameOfTheShopFile,
+     [](DoctorFindings& f) {
+       f.dropped = Dropped{"G/data/shopping.dat", true};
+     },
+     Verdict::kReady,
+     "data/shopping.dat is the game's shop file: the doctor examined game.exe, the game it "
+     "belongs to."},
     // The game's program.
     {code::kGameBuildKnown, [](DoctorFindings&) {}, Verdict::kReady,
      "This is build 1001 of the game, one that Wardrift knows."},
@@ -164,6 +179,11 @@ const CheckCase kCases[] = {
      Verdict::kNotInstalled,
      "wardrift.dll is Wardrift under a name that plug-in loaders skip: they load only names "
      "that end in .asi."},
+    {code::kPluginHiddenExtension,
+     [](DoctorFindings& f) { f.install.pluginCopies.front().path = "G/wardrift.asi.txt"; },
+     Verdict::kNotInstalled,
+     "wardrift.asi.txt is Wardrift, but its name ends in .txt, which File Explorer hides, so it "
+     "looks like wardrift.asi there: plug-in loaders skip it."},
     {code::kPluginSpareNameSkipped,
      [](DoctorFindings& f) {
        f.install.pluginCopies.push_back(library("G/wardrift.asi.txt", kLibrary32));
@@ -209,6 +229,26 @@ const CheckCase kCases[] = {
      },
      Verdict::kNotInstalled,
      "scripts/dinput8.dll is a plug-in loader, but a loader works only beside the game."},
+    {code::kLoaderMisnamed,
+     [](DoctorFindings& f) {
+       LibraryFile loader = f.install.loaders.front();
+       loader.path = "G/dinput8 (1).dll";
+       f.install.loaders.clear();
+       f.install.misnamedLoaders = {{loader, {"dinput8.dll", ""}}};
+     },
+     Verdict::kNotInstalled,
+     "dinput8 (1).dll is a plug-in loader under a name that a download or a copy made: Windows "
+     "loads it only as dinput8.dll."},
+    {code::kLoaderHiddenExtension,
+     [](DoctorFindings& f) {
+       LibraryFile loader = f.install.loaders.front();
+       loader.path = "G/dinput8.dll.txt";
+       f.install.loaders.clear();
+       f.install.misnamedLoaders = {{loader, {"dinput8.dll", ".txt"}}};
+     },
+     Verdict::kNotInstalled,
+     "dinput8.dll.txt is a plug-in loader, but its name ends in .txt, which File Explorer hides, "
+     "so it looks like dinput8.dll there: Windows loads it only as dinput8.dll."},
 };
 
 class ChecksTable : public testing::TestWithParam<CheckCase> {};

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
@@ -15,10 +19,17 @@ namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 using testing_support::DoctorRun;
 using testing_support::GameCopy;
 using testing_support::HostExecutable;
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
 
 std::vector<std::uint8_t> gameBytes() {
   HostExecutable exe;
@@ -53,7 +64,8 @@ TEST_P(Arguments, AreAnsweredAsCommandLineToolsDo) {
 }
 
 const std::string kUsageStart =
-    "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER]\n";
+    "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER | "
+    "FILE-IN-A-GAME-FOLDER]...\n";
 
 #ifdef _WIN32
 const ArgumentCase kSlashQuestionMark{
@@ -82,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "",
                      "wardrift-doctor: unknown option --verbose (--help lists the options)\n"},
-        ArgumentCase{"SecondGame",
+        // Each in turn: the first examined, the second said to be missing.
+        ArgumentCase{"ASecondGameThatIsNotThere",
                      {"GAME", "other.exe"},
                      2,
-                     "",
-                     "wardrift-doctor: one game at a time: other.exe is a second one after "
-                     "GAME/game.exe\n"},
+                     "Not installed: ",
+                     "wardrift-doctor: no such file or folder: other.exe\n"},
         ArgumentCase{"MissingFile",
                      {"no-such-game.exe"},
                      2,
@@ -156,6 +168,192 @@ TEST(GameSearch, SaysSoWhenItFindsNoGameOrSeveral) {
                            "GAME.game-copy.exe, GAME.game.exe; give the doctor the one you "
                            "play\n"));
 }
+
+// What players drop onto the doctor: the game's program, its folder, or
+// anything in it; each stands for the one game it belongs to.
+struct DroppedCase {
+  const char* name;
+  std::vector<std::string> given;     // relative to the game's folder; "." is the folder
+  std::vector<std::string> examined;  // the executables examined, in order, by folder and name
+  const char* note;                   // a code the report must have; nullptr: none
+};
+
+void PrintTo(const DroppedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Dropped : public testing::TestWithParam<DroppedCase> {};
+
+// Two games side by side, each with its plug-in, loader, shop file and a
+// launcher; the second in a folder of its own beside the first.
+void installTwoGames(const GameCopy& game) {
+  for (const char* folder : {"", "../second/"}) {
+    std::string at(folder);
+    game.write(at + "game.exe", gameBytes());
+    game.write(at + "data/shopping.dat", "section prices\nsection Clothes\nhat, x, hat, 17\n");
+    game.write(at + "scripts/wardrift.asi", testing_support::wardriftLibrary());
+    game.write(at + "dinput8.dll", testing_support::libraryFile("2.3.4", "Loader makers"));
+    game.write(at + "launcher.exe", std::vector<std::uint8_t>{'M', 'Z'});
+  }
+}
+
+// The executables of the JSON reports by their folder's name and their own.
+std::vector<std::string> executablesIn(const std::string& json) {
+  std::vector<std::string> executables;
+  constexpr std::string_view kKey = "\"executable\": \"";
+  for (std::size_t at = json.find(kKey); at != std::string::npos; at = json.find(kKey, at)) {
+    at += kKey.size();
+    std::filesystem::path path = pathFromUtf8(json.substr(at, json.find('"', at) - at));
+    executables.push_back(utf8FromPath(path.parent_path().filename()) + "/" +
+                          utf8FromPath(path.filename()));
+  }
+  return executables;
+}
+
+TEST_P(Dropped, StandsForTheGameItBelongsTo) {
+  GameCopy game;
+  installTwoGames(game);
+  std::vector<std::string> args{"--json"};
+  for (const std::string& relative : GetParam().given) {
+    args.push_back(utf8FromPath((pathFromUtf8(game.folder()) / pathFromUtf8(relative))
+                                    .lexically_normal()
+                                    .make_preferred()));
+  }
+  DoctorRun run = game.runWith(args);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(executablesIn(run.out), GetParam().examined) << run.out;
+  if (GetParam().note != nullptr) {
+    EXPECT_THAT(run.out, HasSubstr(std::string("{\"code\": \"") + GetParam().note + "\""));
+  } else {
+    EXPECT_THAT(run.out, Not(HasSubstr("\"code\": \"W109\"")));
+    EXPECT_THAT(run.out, Not(HasSubstr("\"code\": \"W110\"")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Dropped,
+    testing::Values(DroppedCase{"TheGame", {"game.exe"}, {"game/game.exe"}, nullptr},
+                    DroppedCase{"TheGamesFolder", {"."}, {"game/game.exe"}, nullptr},
+                    DroppedCase{
+                        "ThePluginInScripts", {"scripts/wardrift.asi"}, {"game/game.exe"}, "W109"},
+                    DroppedCase{"TheLoader", {"dinput8.dll"}, {"game/game.exe"}, "W109"},
+                    DroppedCase{"TheLauncher", {"launcher.exe"}, {"game/game.exe"}, "W109"},
+                    DroppedCase{"TheShopFile", {"data/shopping.dat"}, {"game/game.exe"}, "W110"},
+                    DroppedCase{"TheDataFolder", {"data"}, {"game/game.exe"}, nullptr},
+                    DroppedCase{"TheScriptsFolder", {"scripts"}, {"game/game.exe"}, nullptr},
+                    // A player selects the game and the plug-in and drops both.
+                    DroppedCase{"TheGameAndThePlugin",
+                                {"game.exe", "scripts/wardrift.asi"},
+                                {"game/game.exe"},
+                                nullptr},
+                    DroppedCase{"TwoGamesEachInTurn",
+                                {"scripts/wardrift.asi", "../second"},
+                                {"game/game.exe", "second/game.exe"},
+                                "W109"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Dropped, AShopFileOutsideAGamesDataFolderIsSentToTheCatalogueTool) {
+  GameCopy game;
+  game.write("shopping.dat", "section prices\n");
+  DoctorRun run = game.runWith({game.folder() + "/shopping.dat"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("is a shop file, not the game's program: drag it onto "
+                                 "wardrift-catalogue.exe to check it"));
+}
+
+TEST(Dropped, TheTextSaysWhatWasGivenAndWhatWasExamined) {
+  GameCopy game;
+  installTwoGames(game);
+  DoctorRun run = game.runWith({game.folder() + "/data/shopping.dat"});
+  std::string slashed = run.out;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  EXPECT_THAT(slashed, HasSubstr("  [..] data/shopping.dat is the game's shop file: the doctor "
+                                 "examined game.exe, the game it belongs to.\n"
+                                 "       What to do: To check the shop file itself, drag "
+                                 "data/shopping.dat onto wardrift-catalogue.exe.\n"));
+}
+
+// Each form in which a path reaches the doctor: from Explorer, from cmd with
+// its quotes, with a prefix; every one names the same game.
+struct PathFormCase {
+  const char* name;
+  std::function<std::string(const GameCopy&)> given;
+};
+
+void PrintTo(const PathFormCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PathForm : public testing::TestWithParam<PathFormCase> {};
+
+TEST_P(PathForm, NamesTheSameGame) {
+  GameCopy game;
+  game.writeExecutable(gameBytes());
+  DoctorRun plain = game.runWith({"--json", game.executable()});
+  // A drive-relative or root-relative path is relative to the current
+  // folder: the game's, as for a player at a prompt there.
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(pathFromUtf8(game.folder()));
+  DoctorRun run = game.runWith({"--json", GetParam().given(game)});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, plain.out);
+}
+
+// `parts` one after the other (appended: GCC 12 at -O3 warns of its own
+// string concatenation for the cross build).
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
+std::vector<PathFormCase> pathFormCases() {
+  std::vector<PathFormCase> cases = {
+      {"TheFolderWithAFinalSeparator",
+       [](const GameCopy& game) {
+         return joined({game.folder(), std::string(1, kSeparator)});
+       }},
+      {"Relative", [](const GameCopy&) { return std::string("game.exe"); }},
+  };
+#ifdef _WIN32
+  std::vector<PathFormCase> windows = {
+      {"LongPathPrefix",
+       [](const GameCopy& game) {
+         return joined({"\\\\?\\", game.executable()});
+       }},
+      {"DevicePrefix",
+       [](const GameCopy& game) {
+         return joined({"\\\\.\\", game.executable()});
+       }},
+      // cmd gives "C:\My Game\" as C:\My Game" (the backslash keeps the quote).
+      {"TheFolderAsCmdGivesItQuoted",
+       [](const GameCopy& game) {
+         return joined({game.folder(), "\""});
+       }},
+      {"TheExecutableQuoted",
+       [](const GameCopy& game) {
+         return joined({"\"", game.executable(), "\""});
+       }},
+      {"DriveRelative",
+       [](const GameCopy& game) {
+         return joined({std::string_view(game.executable()).substr(0, 2), "game.exe"});
+       }},
+      {"RootRelative", [](const GameCopy& game) { return game.executable().substr(2); }},
+      {"ForwardSlashes",
+       [](const GameCopy& game) {
+         std::string path = game.executable();
+         std::replace(path.begin(), path.end(), '\\', '/');
+         return path;
+       }},
+  };
+  cases.insert(cases.end(), windows.begin(), windows.end());
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathForm, testing::ValuesIn(pathFormCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ConsolePause, WaitsOnlyInAConsoleOfItsOwnForTheTextReport) {
   struct Case {

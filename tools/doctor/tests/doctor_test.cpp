@@ -561,7 +561,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    2,
                    {"\"loads\": false"},
-                   "What to do: Rename it to wardrift.asi.\n"},
+                   "What to do: In File Explorer, show file name extensions (in its View menu: "
+                   "Show, then File name extensions; on Windows 10 the View tab's \"File name "
+                   "extensions\" box), then rename scripts/wardrift.asi.txt to wardrift.asi.\n"},
         FolderCase{"PluginAsADllBesideOneThatLoads",
                    [](GameCopy& game) {
                      installEverything(game, readyExecutable());
@@ -572,6 +574,49 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {},
                    "What to do: Delete it: another copy of Wardrift already loads.\n"},
+        // Loaders under the names downloads and Explorer make.
+        FolderCase{"LoaderSavedAsASecondDownload",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8 (1).dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-installed",
+                   1,
+                   2,
+                   {"\"code\": \"W411\"", "\"code\": \"W403\""},
+                   "  [!!] dinput8 (1).dll is a plug-in loader under a name that a download or a "
+                   "copy made: Windows loads it only as dinput8.dll.\n"
+                   "       What to do: Rename it to dinput8.dll.\n"},
+        FolderCase{"LoaderCopiedInExplorer",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8 - Copy.dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-installed",
+                   1,
+                   2,
+                   {"\"code\": \"W411\""},
+                   "What to do: Rename it to dinput8.dll.\n"},
+        FolderCase{"LoaderBehindAHiddenExtension",
+                   [](GameCopy& game) {
+                     installPluginOnly(game);
+                     game.write("dinput8.dll.txt", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "not-installed",
+                   1,
+                   2,
+                   {"\"code\": \"W412\""},
+                   "then rename dinput8.dll.txt to dinput8.dll.\n"},
+        FolderCase{"ASecondDownloadBesideTheLoaderIsNoMatter",
+                   [](GameCopy& game) {
+                     installEverything(game, readyExecutable());
+                     game.write("dinput8 (1).dll", libraryFile("2.3.4", "Loader makers"));
+                   },
+                   "ready",
+                   0,
+                   0,
+                   {},
+                   {}},
         // Loaders said as they are.
         FolderCase{
             "SixtyFourBitLoader",
