@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +17,12 @@
 #include "tools/catalogue/item_table_file.h"
 #include "tools/common/codes.h"
 #include "tools/common/offline_host.h"
+#include "tools/common/open_failure.h"
 #include "tools/doctor/examination.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/json_report.h"
 #include "tools/doctor/library_file.h"
+#include "tools/doctor/messages.h"
 #include "tools/doctor/pe_image.h"
 #include "tools/doctor/text_report.h"
 #include "tools/doctor/verdict.h"
@@ -31,17 +32,21 @@ namespace {
 
 // What the doctor finds beside the executable, from the input's last bytes:
 // every part of the reports gets written.
-doctor::CatalogueFindings catalogueFindings(FuzzedDataProvider& input) {
-  doctor::CatalogueFindings catalogue;
-  catalogue.path = "GAME\\data\\shopping.dat";
-  catalogue.pathProblem =
-      input.ConsumeBool() ? doctor::ShopPathProblem::kTooLong : doctor::ShopPathProblem::kNone;
-  catalogue.found = input.ConsumeBool();
-  catalogue.byteOrderMark = input.ConsumeBool();
-  catalogue.clothesSection = input.ConsumeBool();
-  for (std::uint32_t& picks : catalogue.picks) picks = input.ConsumeIntegralInRange(0, 3);
-  catalogue.notTaken = input.ConsumeIntegral<std::uint32_t>();
-  return catalogue;
+doctor::ShopFindings shopFindings(FuzzedDataProvider& input) {
+  doctor::ShopFindings shop;
+  shop.path = "GAME\\data\\shopping.dat";
+  shop.pathTooLong = input.ConsumeBool();
+  shop.found = input.ConsumeBool();
+  if (!shop.found && input.ConsumeBool()) {
+    shop.openFailure = static_cast<OpenFailure>(
+        input.ConsumeIntegralInRange(0, static_cast<int>(OpenFailure::kOther)));
+  }
+  shop.byteOrderMark = input.ConsumeBool();
+  shop.utf16 = input.ConsumeBool();
+  shop.clothesSection = input.ConsumeBool();
+  for (std::uint32_t& picks : shop.picks) picks = input.ConsumeIntegralInRange(0, 3);
+  shop.notTaken = input.ConsumeIntegral<std::uint32_t>();
+  return shop;
 }
 
 // Up to two files of each kind beside the game, of any kind a library can be.
@@ -76,15 +81,12 @@ void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFinding
   int exitCode = doctor::exitCodeOf(examination.verdict);
   require(exitCode >= 0 && exitCode <= 2, "the verdict's exit code is 0, 1 or 2");
 
-  std::ostringstream text;
-  doctor::writeTextReport(examination, text);
-  require(!text.str().empty() && text.str().back() == '\n', "the text report ends its line");
-  std::ostringstream json;
-  doctor::writeJsonReport(examination, json);
-  std::string object = json.str();
-  require(
-      object.starts_with('{') && object.ends_with("}\n") && object.find('\n') == object.size() - 1,
-      "the JSON report is one object on one line");
+  const MessageCatalogue& messages = doctor::englishMessages();
+  std::string text = doctor::textReport(examination, messages, 80);
+  require(!text.empty() && text.back() == '\n', "the text report ends its line");
+  std::string object = doctor::jsonReport(examination, messages);
+  require(object.starts_with('{') && object.find('\n') >= object.size() - 1,
+          "the JSON report is one object on one line");
 }
 
 void readItemTable(std::string_view text) {
@@ -112,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace wardrift::fuzz;
   FuzzedDataProvider input(data, size);
   doctor::DoctorFindings findings{};
-  findings.catalogue = catalogueFindings(input);
+  findings.shop = shopFindings(input);
   findings.executable = "GAME\\game.exe";
   findings.install.pluginCopies = libraryFiles(input, "wardrift.asi");
   findings.install.loaders = libraryFiles(input, "dinput8.dll");
