@@ -89,7 +89,8 @@ jobs=$(nproc)
 
 # The fuzz targets, each with the name of its seed corpus and dictionary in fuzz/.
 fuzz_targets=(shop_reader_fuzz:shop shop_differential_fuzz:shop shop_file_fuzz:shop
-  tool_files_fuzz:tools game_image_fuzz:tools version_resource_fuzz:version)
+  tool_files_fuzz:tools game_image_fuzz:tools version_resource_fuzz:version
+  catalogue_forms_fuzz:shop)
 
 run_fuzz() {  # run_fuzz SECONDS: all targets at once, each for SECONDS
   build fuzz
@@ -131,6 +132,8 @@ run_fuzz() {  # run_fuzz SECONDS: all targets at once, each for SECONDS
 cmd_bench() {
   build bench
   build/bench/bench/wardrift_bench
+  echo
+  build/bench/bench/wardrift_catalogue_tool_bench
   wine_ready
   build windows
   echo

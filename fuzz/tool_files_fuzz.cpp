@@ -37,7 +37,7 @@ doctor::ShopFindings shopFindings(FuzzedDataProvider& input) {
   shop.path = "GAME\\data\\shopping.dat";
   shop.pathTooLong = input.ConsumeBool();
   shop.found = input.ConsumeBool();
-  if (!shop.found && input.ConsumeBool()) {
+  if (!shop.found && !shop.pathTooLong) {
     shop.openFailure = static_cast<OpenFailure>(
         input.ConsumeIntegralInRange(0, static_cast<int>(OpenFailure::kOther)));
   }
@@ -85,8 +85,9 @@ void examineExecutable(std::span<const std::uint8_t> file, doctor::DoctorFinding
   std::string text = doctor::textReport(examination, messages, 80);
   require(!text.empty() && text.back() == '\n', "the text report ends its line");
   std::string object = doctor::jsonReport(examination, messages);
-  require(object.starts_with('{') && object.find('\n') >= object.size() - 1,
-          "the JSON report is one object on one line");
+  require(
+      object.starts_with('{') && object.ends_with("}\n") && object.find('\n') == object.size() - 1,
+      "the JSON report is one object on one line");
 }
 
 void readItemTable(std::string_view text) {
@@ -115,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   doctor::DoctorFindings findings{};
   findings.shop = shopFindings(input);
+  if (input.ConsumeBool()) findings.dropped = doctor::Dropped{"GAME\\data\\shopping.dat", true};
   findings.executable = "GAME\\game.exe";
   findings.install.pluginCopies = libraryFiles(input, "wardrift.asi");
   findings.install.loaders = libraryFiles(input, "dinput8.dll");

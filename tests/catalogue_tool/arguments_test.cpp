@@ -13,7 +13,7 @@ struct GoodArguments {
   const char* name;
   std::vector<std::string> args;
   ToolForm form;
-  std::string file;
+  std::vector<std::string> files;
   std::optional<std::string> itemTable;
   std::optional<std::uint32_t> itemCount;
   std::uint32_t drawCount;
@@ -31,7 +31,7 @@ TEST_P(ArgumentsThatWork, AreReadIntoTheirOptions) {
   const GoodArguments& c = GetParam();
   ToolOptions expected;
   expected.form = c.form;
-  expected.file = c.file;
+  expected.files = c.files;
   expected.itemTable = c.itemTable;
   expected.itemCount = c.itemCount;
   expected.drawCount = c.drawCount;
@@ -47,20 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ArgumentsThatWork,
     testing::Values(
         GoodArguments{
-            "FileAloneIsTheReport", {"shop.dat"}, ToolForm::kReport, "shop.dat", {}, {}, 0, 0},
+            "FileAloneIsTheReport", {"shop.dat"}, ToolForm::kReport, {"shop.dat"}, {}, {}, 0, 0},
         GoodArguments{"ItemsAndCountBeforeOrAfterTheFile",
                       {"shop.dat", "--item-count", "007", "--items", "t.txt"},
                       ToolForm::kReport,
-                      "shop.dat",
+                      {"shop.dat"},
                       "t.txt",
                       7,
                       0,
                       0},
-        GoodArguments{"Picks", {"--picks", "shop.dat"}, ToolForm::kPicks, "shop.dat", {}, {}, 0, 0},
+        GoodArguments{
+            "Picks", {"--picks", "shop.dat"}, ToolForm::kPicks, {"shop.dat"}, {}, {}, 0, 0},
         GoodArguments{"DrawWithLargestNumbers",
                       {"--draw", "4294967295", "--seed", "4294967295", "s"},
                       ToolForm::kDraw,
-                      "s",
+                      {"s"},
                       {},
                       {},
                       4294967295u,
@@ -68,14 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
         GoodArguments{"DrawOfNoneAndSeedZero",
                       {"--seed", "0", "--draw", "0", "s"},
                       ToolForm::kDraw,
-                      "s",
+                      {"s"},
                       {},
                       {},
                       0,
                       0},
-        GoodArguments{"ASingleDashIsAFileName", {"-"}, ToolForm::kReport, "-", {}, {}, 0, 0},
+        GoodArguments{"ASingleDashIsAFileName", {"-"}, ToolForm::kReport, {"-"}, {}, {}, 0, 0},
+        GoodArguments{"SeveralFilesEachInTurn",
+                      {"a.dat", "--check", "b.dat"},
+                      ToolForm::kCheck,
+                      {"a.dat", "b.dat"},
+                      {},
+                      {},
+                      0,
+                      0},
+        GoodArguments{"NothingAtAllIsTheReportOnTheFileBesideTheProgram",
+                      {},
+                      ToolForm::kReport,
+                      {},
+                      {},
+                      {},
+                      0,
+                      0},
         GoodArguments{
-            "HelpWinsOverAnythingElse", {"--bogus", "--help"}, ToolForm::kHelp, "", {}, {}, 0, 0}),
+            "HelpWinsOverAnythingElse", {"--bogus", "--help"}, ToolForm::kHelp, {}, {}, {}, 0, 0}),
     [](const testing::TestParamInfo<GoodArguments>& param) { return param.param.name; });
 
 struct BadArguments {
@@ -105,8 +122,9 @@ TEST_P(ArgumentsThatFail, GiveOneMessageSayingWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArgumentsThatFail,
     testing::Values(
-        BadArguments{"Nothing", {}, "no FILE given"},
-        BadArguments{"TwoFiles", {"a", "b"}, "more than one FILE: a and b"},
+        BadArguments{"OnlyAForm", {"--picks"}, "no FILE given"},
+        BadArguments{
+            "PicksOfTwoFiles", {"--picks", "a", "b"}, "--picks takes one FILE, and 2 were given"},
         BadArguments{"UnknownOption", {"--pick", "a"}, "unknown option --pick"},
         BadArguments{"OptionWithoutValue", {"a", "--items"}, "--items needs a value"},
         BadArguments{"OptionTwice", {"--picks", "--picks", "a"}, "--picks given twice"},

@@ -86,5 +86,20 @@ TEST(Report, LooksUpOnlyTheFirst560PositionsOfALongerTable) {
                         "the item table, beyond the 560 positions the game searches"));
 }
 
+TEST(Report, EndsWithWhereItsNotesAndLinesNotTakenAre) {
+  std::string text = "section prices\nsection Clothes\ncoat x c 5\n";
+  for (int i = 0; i < 25; ++i) text += "hat x h\n";  // lines 4 to 28, too few fields
+  ReadShop shop(text + "end\n");
+  std::string report = shop.report();
+  std::string lines;
+  for (int line = 4; line < 24; ++line) lines += (line == 4 ? "" : ", ") + std::to_string(line);
+  EXPECT_THAT(report, testing::EndsWith("\nsummary:\n  notes: 1, at line 3\n"
+                                        "  entry lines not taken: 25, at lines " +
+                                        lines + " and 5 more\n"));
+  ReadShop clean("section prices\nsection Clothes\ncoat x c 0\nend\n");
+  EXPECT_THAT(clean.report(), testing::EndsWith("\nsummary: no notes and no entry lines not taken; "
+                                                "the plug-in takes the file as it stands\n"));
+}
+
 }  // namespace
 }  // namespace wardrift

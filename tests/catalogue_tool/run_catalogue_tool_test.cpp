@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "temp_path.h"
+#include "tools/catalogue/input_limits.h"
 #include "tools/common/exit_codes.h"
 
 namespace wardrift {
@@ -135,6 +140,129 @@ TEST(RunCatalogueTool, JsonNamesTheCodeOfAnInputError) {
   nlohmann::json object = nlohmann::json::parse(result.out);
   EXPECT_EQ(object["error"]["code"], "W201");
 }
+
+// A file of `bytes` bytes, all but its first line a hole: past the limit
+// without filling a disk.
+class LargeFile {
+ public:
+  explicit LargeFile(const char* name, std::uint64_t bytes) : path_(uniqueTempPath(name)) {
+    std::ofstream(path_) << "section prices\n";
+    std::filesystem::resize_file(path_, bytes);
+  }
+  ~LargeFile() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(RunCatalogueTool, RefusesAFilePastTheLimitSayingWhatItCostsTheGame) {
+  LargeFile shop("shop", 320u << 20);
+  ToolResult result = runCatalogueTool({"--json", "--check", shop.path()});
+  EXPECT_EQ(result.exitCode, kExitBadInput);
+  EXPECT_THAT(result.err,
+              HasSubstr("is 320.0 MB, more than the 64 MB the catalogue tool reads: the "
+                        "plug-in reads the whole shop file at every re-dress, about "
+                        "1.6 seconds for this one"));
+  EXPECT_EQ(nlohmann::json::parse(result.out)["error"]["code"], "W224");
+  // Just within the limit, the file is read, and found to be no text.
+  LargeFile within("within", kLargestInputBytes);
+  ToolResult read = runCatalogueTool({"--json", "--check", within.path()});
+  EXPECT_EQ(nlohmann::json::parse(read.out)["error"]["code"], "W225");
+}
+
+TEST(RunCatalogueTool, RefusesATablePastTheLimit) {
+  LargeFile table("table", kLargestInputBytes + 1);
+  ToolResult result = runCatalogueTool({"--items", table.path(), kFixtures + "small_shop.dat"});
+  EXPECT_EQ(result.exitCode, kExitBadInput);
+  EXPECT_THAT(result.err, HasSubstr("is more than the 64 MB the catalogue tool reads"));
+}
+
+// A scratch file of the given bytes, removed at the end.
+class ScratchShop {
+ public:
+  ScratchShop(const char* name, std::string_view bytes) : path_(uniqueTempPath(name)) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~ScratchShop() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The bytes a terminal acts on: C0 controls but line feed and tab, and DEL.
+bool holdsControlBytes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
+  });
+}
+
+TEST(RunCatalogueTool, EveryFormEscapesTheControlBytesOfTheFile) {
+  // A name that would retitle a terminal, a part that would clear it, a
+  // line cut in its middle by a NUL, and a garment that is not flagged.
+  ScratchShop shop("controls.dat", std::string("section prices\nsection Clothes\n"
+                                               "evil\x1b]0;PWNED\x07name, 10, part\x1b[2J, 0\n"
+                                               "evil\x1b]0;PWNED\x07name, 10, other\x1b[2J, 5\n"
+                                               "hat\x7f, 1, \x1b[1m") +
+                                       std::string("\0, 13\nend\n", 9));
+  const std::string name = "evil\x1b]0;PWNED\x07name";
+  const std::string shown = "evil\\x1B]0;PWNED\\x07name";
+  struct Case {
+    std::vector<std::string> args;
+    std::string escaped;  // a name as the form shows it
+  };
+  const Case cases[] = {
+      {{shop.path()}, shown},
+      {{"--check", shop.path()}, "first field hat\\x7F"},
+      {{"--why", name, shop.path()}, shown},
+      {{"--why", "evil\x1b]0;PWNED\x07nam", shop.path()}, shown},  // a near name
+      {{"--picks", shop.path()}, shown + "\tpart\\x1B[2J"},
+      {{"--draw", "20", "--seed", "3", shop.path()}, shown + "/part\\x1B[2J"},
+  };
+  for (const Case& c : cases) {
+    ToolResult result = runCatalogueTool(c.args);
+    EXPECT_LT(result.exitCode, kExitBadInput) << c.args[0];
+    EXPECT_FALSE(holdsControlBytes(result.out)) << c.args[0] << ":\n" << result.out;
+    EXPECT_THAT(result.out, HasSubstr(c.escaped)) << c.args[0];
+  }
+  // JSON escapes the C0 controls its own way.
+  ToolResult json = runCatalogueTool({"--json", shop.path()});
+  EXPECT_FALSE(std::any_of(json.out.begin(), json.out.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\n';
+  }));
+  EXPECT_THAT(json.out, HasSubstr("evil\\u001b]0;PWNED\\u0007name"));
+}
+
+TEST(RunCatalogueTool, TheItemTablesErrorLineEscapesTheControlBytesOfTheTable) {
+  ScratchShop table("controls.txt", "coat 1\nbad\x1b[2J\n");
+  ToolResult result = runCatalogueTool({"--items", table.path(), kFixtures + "small_shop.dat"});
+  EXPECT_EQ(result.exitCode, kExitBadInput);
+  EXPECT_FALSE(holdsControlBytes(result.err)) << result.err;
+  EXPECT_THAT(result.err, HasSubstr(":2: no FLAG after the name"));
+}
+
+#ifdef _WIN32
+// cmd hands "C:\Games\shop.dat\"" over with a quote at its end.
+TEST(RunCatalogueTool, TakesFileAndTableAsCmdHandsThemOver) {
+  std::string shop = kFixtures + "small_shop.dat";
+  std::replace(shop.begin(), shop.end(), '/', '\\');
+  ToolResult result =
+      runCatalogueTool({"--picks", "--items", kFixtures + "small_items.txt\"", shop + "\""});
+  EXPECT_EQ(result.exitCode, kExitDone) << result.err;
+}
+#else
+TEST(RunCatalogueTool, RefusesADeviceAsFileOrTableRatherThanReadingIt) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"/dev/zero"},
+        std::vector<std::string>{"--items", "/dev/zero", kFixtures + "small_shop.dat"}}) {
+    ToolResult result = runCatalogueTool(args);
+    EXPECT_EQ(result.exitCode, kExitBadInput) << args[0];
+    EXPECT_THAT(result.err, HasSubstr("/dev/zero: it is no regular file"));
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace wardrift

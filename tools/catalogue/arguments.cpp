@@ -15,8 +15,11 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: wardrift-catalogue [--items TABLE] [--item-count N] [--json]\n"
     "                          [--check [--ignore CODE[,CODE...]] | --why NAME | --picks |\n"
-    "                           --draw N --seed S] FILE\n"
-    "Reads FILE as the plug-in reads the host's shop file and tells what it makes of it.\n"
+    "                           --draw N --seed S] FILE...\n"
+    "Reads FILE as the plug-in reads the host's shop file and tells what it makes of it;\n"
+    "several FILEs each in turn (--picks and --draw take one). A game's folder or its data\n"
+    "folder stands for its shop file; with no argument at all, the shop file beside the\n"
+    "program (or in the game's folder it stands in).\n"
     "  (no form)       a report: where the clothes section begins and ends, notes on what\n"
     "                  the reader did where something else was most likely meant, each\n"
     "                  entry line taken or not taken and why, and the chance of every\n"
@@ -104,10 +107,8 @@ class ArgumentReader {
       seed_ = takeNumber(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
       badArgument("arg.unknown_option", {{"option", arg}});
-    } else if (options_.file.empty()) {
-      options_.file = arg;
     } else {
-      badArgument("arg.more_than_one_file", {{"first", options_.file}, {"second", arg}});
+      options_.files.push_back(arg);
     }
   }
 
@@ -152,7 +153,11 @@ class ArgumentReader {
     if (options_.itemCount && !options_.itemTable) badArgument("arg.item_count_needs_items");
     if (ignore_ && !given("--check")) badArgument("arg.ignore_for_check_only");
     if (options_.json && (given("--picks") || drawCount_)) badArgument("arg.json_not_for_form");
-    if (options_.file.empty()) badArgument("arg.no_file");
+    if (options_.files.empty() && !args_.empty()) badArgument("arg.no_file");
+    if (options_.files.size() > 1 && (given("--picks") || drawCount_)) {
+      badArgument("arg.one_file_for_scripts", {{"option", given("--picks") ? "--picks" : "--draw"},
+                                               {"count", std::to_string(options_.files.size())}});
+    }
     if (given("--picks")) options_.form = ToolForm::kPicks;
     if (given("--check")) options_.form = ToolForm::kCheck;
     if (given("--why")) options_.form = ToolForm::kWhy;

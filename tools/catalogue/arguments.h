@@ -13,7 +13,7 @@ enum class ToolForm { kReport, kCheck, kWhy, kPicks, kDraw, kHelp, kVersion };
 
 struct ToolOptions {
   ToolForm form = ToolForm::kReport;
-  std::string file;
+  std::vector<std::string> files;  // none: the shop file beside the program, if any
   std::optional<std::string> itemTable;
   std::optional<std::uint32_t> itemCount;
   std::uint32_t drawCount = 0;
@@ -26,7 +26,8 @@ struct ToolOptions {
 };
 
 // Reads the arguments that follow the program name; an InputError (code
-// W950) names the argument that is wrong.
+// W950) names the argument that is wrong. No arguments at all (a
+// double-click) is the report on the shop file beside the program.
 ToolOptions parseArguments(const std::vector<std::string>& args);
 
 // A decimal number of 0 to 2^32 - 1: digits only, no sign, no spaces.

@@ -1,33 +1,43 @@
 #include "tools/catalogue/check.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tools/catalogue/catalogue_messages.h"
 
 namespace wardrift {
+namespace {
 
-std::vector<Finding> checkedFindings(const ShopReading& shop,
-                                     std::span<const std::string_view> ignored) {
-  std::vector<Finding> findings = shop.findings();
-  std::erase_if(findings, [&](const Finding& finding) {
-    return std::find(ignored.begin(), ignored.end(), finding.code) != ignored.end();
+// Hands `take` each finding that --check tells; how many.
+std::size_t forEachChecked(const ShopReading& shop, std::span<const std::string_view> ignored,
+                           const std::function<void(const Finding&)>& take) {
+  std::size_t told = 0;
+  shop.forEachFinding([&](const Finding& finding) {
+    if (std::find(ignored.begin(), ignored.end(), finding.code) != ignored.end()) return;
+    ++told;
+    take(finding);
   });
-  return findings;
+  return told;
 }
 
-std::string formatCheck(std::span<const Finding> findings) {
-  std::string text;
-  for (const Finding& finding : findings) {
+}  // namespace
+
+std::size_t writeCheck(const ShopReading& shop, std::span<const std::string_view> ignored,
+                       std::string& text) {
+  return forEachChecked(shop, ignored, [&](const Finding& finding) {
     text += compilerStyleLine(finding, catalogueMessages()) + "\n";
-  }
-  return text;
+  });
 }
 
-Json checkJson(std::span<const Finding> findings, std::span<const std::string_view> ignored) {
-  Json list = Json::array();
-  for (const Finding& finding : findings) list.push_back(findingJson(finding, catalogueMessages()));
-  return {{"ignored", Json(std::vector<std::string_view>(ignored.begin(), ignored.end()))},
-          {"findings", list}};
+std::size_t writeCheckJson(const ShopReading& shop, std::span<const std::string_view> ignored,
+                           JsonLine& json) {
+  json.member("ignored", Json(std::vector<std::string_view>(ignored.begin(), ignored.end())));
+  json.beginArray("findings");
+  std::size_t told = forEachChecked(shop, ignored, [&](const Finding& finding) {
+    json.element(findingJson(finding, catalogueMessages()));
+  });
+  json.endArray();
+  return told;
 }
 
 }  // namespace wardrift

@@ -5,23 +5,20 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/shop_reading.h"
-#include "tools/common/finding_writers.h"
 
 namespace wardrift {
 
-// The shop's findings but those of the `ignored` codes, in file order: the
-// notes first, then the entry lines not taken.
-std::vector<Finding> checkedFindings(const ShopReading& shop,
-                                     std::span<const std::string_view> ignored);
+// The shop's findings but those of the `ignored` codes, in file order (the
+// notes first, then the entry lines not taken), one compiler-style line each,
+// "FILE:LINE:COLUMN: warning CODE: message", appended to `text`; how many.
+std::size_t writeCheck(const ShopReading& shop, std::span<const std::string_view> ignored,
+                       std::string& text);
 
-// One compiler-style line each, "FILE:LINE:COLUMN: warning CODE: message";
-// nothing at all for none.
-std::string formatCheck(std::span<const Finding> findings);
-
-// {"ignored": [...], "findings": [...]} (README: "--check --json").
-Json checkJson(std::span<const Finding> findings, std::span<const std::string_view> ignored);
+// The same as JSON members: "ignored", the codes, and "findings".
+std::size_t writeCheckJson(const ShopReading& shop, std::span<const std::string_view> ignored,
+                           JsonLine& json);
 
 }  // namespace wardrift

@@ -59,15 +59,16 @@ std::optional<Finding> emptyFieldNote(const ShopReading& shop, std::size_t row) 
   Fields fields = piece.fields();
   // After the fourth field, the fields that move up are not read.
   if (!before || *before >= 4 || *before > fields.size()) return std::nullopt;
-  MessageArg field = fieldArg("field", fields[*before - 1]);
+  MessageArg field = fieldArg(shop, "field", fields[*before - 1]);
   Message todo{"todo.remove_comma", {}};
   if (fields.size() < 4) {
     return noteFinding(code::kShopEmptyField, {"shop.empty_field_too_few", {field}}, todo);
   }
-  return noteFinding(code::kShopEmptyField,
-                     {"shop.empty_field_moves_up",
-                      {field, fieldArg("part", fields[2]), fieldArg("slot", fields[3])}},
-                     todo);
+  return noteFinding(
+      code::kShopEmptyField,
+      {"shop.empty_field_moves_up",
+       {field, fieldArg(shop, "part", fields[2]), fieldArg(shop, "slot", fields[3])}},
+      todo);
 }
 
 std::optional<Finding> slotNeverDrawnNote(const ShopReading& shop, std::size_t row) {
@@ -84,10 +85,10 @@ std::optional<Finding> slotFieldNote(const ShopReading& shop, std::size_t row) {
   std::optional<std::int32_t> slot = slotRead(piece);
   Fields fields = piece.fields();
   if (!slot || fields.size() < 4 || isPlainDecimal(fields[3])) return std::nullopt;
-  return noteFinding(
-      code::kShopSlotNotPlain,
-      {"shop.slot_not_plain", {fieldArg("field", fields[3]), {"slot", std::to_string(*slot)}}},
-      {"todo.write_plain_slot", {}});
+  return noteFinding(code::kShopSlotNotPlain,
+                     {"shop.slot_not_plain",
+                      {fieldArg(shop, "field", fields[3]), {"slot", std::to_string(*slot)}}},
+                     {"todo.write_plain_slot", {}});
 }
 
 std::optional<Finding> itemTablePositionNote(const ShopReading& shop, std::size_t row) {
@@ -99,7 +100,7 @@ std::optional<Finding> itemTablePositionNote(const ShopReading& shop, std::size_
   std::vector<std::uint32_t> positions = shop.tableNames->positionsOf(entry->item);
   if (positions.empty()) return std::nullopt;
   std::uint32_t first = positions[0];
-  MessageArg item = fieldArg("item", entry->item);
+  MessageArg item = fieldArg(shop, "item", entry->item);
   if (entry->why == EntryRejection::kItemNotInTable) {
     std::uint32_t searched = table.searched();
     return noteFinding(

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/catalogue/file_charset.h"
+
 namespace wardrift {
 
 // One name and one flag (0 or 1) per position, in line order.
@@ -18,6 +20,7 @@ using ItemTableLines = std::vector<std::pair<std::string, std::uint8_t>>;
 struct ItemTable {
   ItemTableLines positions;
   std::uint32_t itemCount;
+  Charset charset = Charset::kAscii;  // of the table's text
 
   // How many positions a lookup searches: itemCount, but no more than the
   // host's table holds.

@@ -1,6 +1,8 @@
-// The values the catalogue tool's JSON objects share.
+// The catalogue tool's JSON objects: the values they share, and one object
+// written member by member.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tools/catalogue/outcome_chances.h"
@@ -15,7 +17,28 @@ Json chanceJson(Chance chance);
 // {"line": N, "column": C or null}.
 Json placeJson(const Place& place);
 
-// The members every object begins with: tool, version, form and file.
-Json formJson(std::string_view form, std::string_view file);
+// One JSON object on one line, in oneLineJson's form, written a member at a
+// time and an array's elements one at a time: a file's findings are never all
+// held as JSON values at once.
+class JsonLine {
+ public:
+  // The members every object of the tool begins with: tool, version, form
+  // and file.
+  JsonLine(std::string_view form, std::string_view file);
+
+  void member(std::string_view key, const Json& value);
+  void beginArray(std::string_view key);
+  void element(const Json& value);
+  void endArray();
+  // The object, its last brace and a line feed.
+  std::string finish() &&;
+
+ private:
+  void key(std::string_view key);
+
+  std::string text_ = "{";
+  bool firstMember_ = true;
+  bool firstElement_ = true;
+};
 
 }  // namespace wardrift

@@ -11,17 +11,18 @@
 
 namespace wardrift {
 
-// A rule for the file as a whole: its note, with its place.
-using FileRule = std::optional<Note> (*)(const ShopReading& shop);
+// A rule for the file as a whole: its note's finding, with its place.
+using FileRule = std::optional<Finding> (*)(const ShopReading& shop);
 // A rule for one piece: its note's finding, whose place is the piece's.
 using PieceRule = std::optional<Finding> (*)(const ShopReading& shop, std::size_t row);
 
 // The bytes an editor wrote that the reader's single-byte text mode takes
 // otherwise (text_rules.cpp).
-std::optional<Note> utf16Note(const ShopReading& shop);
-std::optional<Note> byteOrderMarkNote(const ShopReading& shop);
-std::optional<Note> crOnlyNote(const ShopReading& shop);
-std::optional<Note> ctrlZNote(const ShopReading& shop);
+std::optional<Finding> utf16Note(const ShopReading& shop);
+std::optional<Finding> byteOrderMarkNote(const ShopReading& shop);
+std::optional<Finding> crOnlyNote(const ShopReading& shop);
+std::optional<Finding> ctrlZNote(const ShopReading& shop);
+std::optional<Finding> charsetNote(const ShopReading& shop);
 std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row);
@@ -32,7 +33,7 @@ std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row)
 std::optional<Finding> endWordNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> sectionWordNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row);
-std::optional<Note> noClothesSectionNote(const ShopReading& shop);
+std::optional<Finding> noClothesSectionNote(const ShopReading& shop);
 
 // Entry lines taken or not taken for a reason the rejection alone does not
 // tell (entry_rules.cpp).
@@ -41,8 +42,12 @@ std::optional<Finding> slotNeverDrawnNote(const ShopReading& shop, std::size_t r
 std::optional<Finding> slotFieldNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> itemTablePositionNote(const ShopReading& shop, std::size_t row);
 
-// A message argument: `value` shortened when long (shownField).
-MessageArg fieldArg(std::string_view name, std::string_view value);
+// Why the entry line of `row` was not taken (rejections.cpp), with its place.
+Finding rejectionFinding(const ShopReading& shop, std::size_t row);
+
+// A message argument: `value` shortened when long (shownField), as text
+// of the shop file in its charset.
+MessageArg fieldArg(const ShopReading& shop, std::string_view name, std::string_view value);
 MessageArg numberArg(std::string_view name, std::uint64_t value);
 
 }  // namespace wardrift

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "catalogue/clothes_catalogue.h"
+#include "tools/catalogue/file_charset.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
 
 // "slot<TAB>item<TAB>part" for every pick, slots 0 to 17 in order and file
 // order within a slot.
-std::string formatPicks(const ClothesCatalogue& catalogue, const OfflineHost& host);
+// Names from a file in `charset` are shown as its text.
+std::string formatPicks(const ClothesCatalogue& catalogue, const OfflineHost& host,
+                        Charset charset = Charset::kAscii);
 
 }  // namespace wardrift

@@ -4,6 +4,7 @@
 
 #include "catalogue/line_pieces.h"
 #include "catalogue/tokens.h"
+#include "tools/common/display_text.h"
 
 namespace wardrift {
 
@@ -16,7 +17,7 @@ std::string placeName(const LinePlace& place) {
 
 std::string placePrefix(std::string_view file, const LinePlace& place) {
   Place at = findingPlace(file, place);
-  std::string prefix = at.file + ":" + std::to_string(at.line) + ":";
+  std::string prefix = shownText(at.file) + ":" + std::to_string(at.line) + ":";
   if (at.column != 0) prefix += std::to_string(at.column) + ":";
   return prefix;
 }

@@ -15,7 +15,7 @@
 namespace wardrift {
 
 // Where a piece lies, as the reader went through the file.
-enum class Section { kBeforePrices, kPrices, kClothes, kAfterEnd };
+enum class Section : std::uint8_t { kBeforePrices, kPrices, kClothes, kAfterEnd };
 
 struct TakenEntry {
   std::uint32_t slot;

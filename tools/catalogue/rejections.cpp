@@ -1,9 +1,9 @@
-#include "tools/catalogue/rejections.h"
+// Why the reader did not take an entry line, as a finding at its place.
+#include "tools/catalogue/note_rules.h"
 
 #include <algorithm>
 
 #include "catalogue/clothes_catalogue.h"
-#include "tools/catalogue/note_rules.h"
 #include "tools/common/codes.h"
 
 namespace wardrift {
@@ -23,12 +23,12 @@ Finding notInTable(const ShopReading& shop, MessageArg item, MessageArg slot,
                        Severity::kWarning);
   }
   return noteFinding(code::kEntryItemNotInTable,
-                     {"entry.item_not_in_table_near", {item, slot, fieldArg("near", *near)}}, todo,
-                     Severity::kWarning);
+                     {"entry.item_not_in_table_near", {item, slot, fieldArg(shop, "near", *near)}},
+                     todo, Severity::kWarning);
 }
 
 Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
-  MessageArg item = fieldArg("item", entry.item);
+  MessageArg item = fieldArg(shop, "item", entry.item);
   MessageArg slot{"slot", std::to_string(entry.slot)};
   MessageArg lastSlot = numberArg("last_slot", kSlotCount - 1);
   switch (entry.why) {
@@ -50,16 +50,10 @@ Finding rejection(const ShopReading& shop, const NotTakenEntry& entry) {
 
 }  // namespace
 
-std::vector<Note> rejectionsOn(const ShopReading& shop) {
-  std::vector<Note> rejections;
-  for (std::size_t row = 0; row < shop.rows.size(); ++row) {
-    std::optional<NotTakenEntry> entry = shop.rows[row].notTaken();
-    if (!entry) continue;
-    Finding finding = rejection(shop, *entry);
-    finding.place = findingPlace(shop.fileName, shop.rows[row].place());
-    rejections.push_back({row, std::move(finding)});
-  }
-  return rejections;
+Finding rejectionFinding(const ShopReading& shop, std::size_t row) {
+  Finding finding = rejection(shop, *shop.rows[row].notTaken());
+  finding.place = findingPlace(shop.fileName, shop.rows[row].place());
+  return finding;
 }
 
 }  // namespace wardrift

@@ -1,11 +1,13 @@
 #include "tools/catalogue/report.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "tools/catalogue/catalogue_messages.h"
 #include "tools/catalogue/count_text.h"
 #include "tools/catalogue/finding_lines.h"
 #include "tools/catalogue/json_values.h"
+#include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
 
@@ -43,9 +45,10 @@ std::string tableText(const std::optional<ItemTable>& table) {
 }
 
 // "HEADING: N", then each finding with what to do about it.
-std::string findingList(std::string_view heading, const std::vector<Note>& notes) {
+std::string findingList(const ShopReading& shop, std::string_view heading,
+                        const std::vector<Note>& notes) {
   std::string text = std::string(heading) + ": " + number(notes.size()) + "\n";
-  for (const Note& note : notes) text += findingLines(note.finding, "  ");
+  for (const Note& note : notes) text += findingLines(findingOf(shop, note), "  ");
   return text;
 }
 
@@ -57,15 +60,16 @@ std::string takenText(const ShopReading& shop) {
     if (!taken) continue;
     ++count;
     lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(taken->slot) +
-             ", item " + shownField(taken->item) + ", part " + shownField(taken->part) + "\n";
+             ", item " + shownName(shownField(taken->item), shop.charset) + ", part " +
+             shownName(shownField(taken->part), shop.charset) + "\n";
   }
   return "entry lines taken: " + number(count) + "\n" + lines;
 }
 
-std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host) {
+std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host, Charset charset) {
   if (outcome.pick == ClothingPick{0, 0}) return "-";
-  return shownField(host.nameOf(outcome.pick.itemKey)) + "/" +
-         shownField(host.nameOf(outcome.pick.partKey));
+  return shownName(shownField(host.nameOf(outcome.pick.itemKey)), charset) + "/" +
+         shownName(shownField(host.nameOf(outcome.pick.partKey)), charset);
 }
 
 std::string outcomeNotes(const OutcomeChance& outcome, bool emptyDefault) {
@@ -86,15 +90,15 @@ std::string chanceColumns(const OutcomeChance& outcome) {
   return "    " + chance.fraction + " " + chance.percent + "  ";
 }
 
-std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host) {
+std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host, Charset charset) {
   std::string text = "outcome chances of the shuffled slots:\n";
   for (const ShuffleSlot& row : kShuffleSlots) {
     const PickList& list = catalogue[row.slot];
     bool named = row.defaultItemName != nullptr;
     text += "  slot " + number(row.slot) + ", " + entriesText(list.size()) + ":\n";
     for (const OutcomeChance& outcome : outcomeChances(row, list, host)) {
-      text += chanceColumns(outcome) + outcomeName(outcome, host) + outcomeNotes(outcome, !named) +
-              "\n";
+      text += chanceColumns(outcome) + outcomeName(outcome, host, charset) +
+              outcomeNotes(outcome, !named) + "\n";
     }
   }
   return text;
@@ -105,14 +109,17 @@ Json rowPlaceJson(const ShopReading& shop, std::optional<std::size_t> row) {
   return placeJson(findingPlace(shop.fileName, shop.rows[*row].place()));
 }
 
-Json slotsJson(const ClothesCatalogue& catalogue, OfflineHost& host) {
+Json slotsJson(const ClothesCatalogue& catalogue, OfflineHost& host, Charset charset) {
   Json slots = Json::array();
   for (const ShuffleSlot& row : kShuffleSlots) {
     Json outcomes = Json::array();
     for (const OutcomeChance& outcome : outcomeChances(row, catalogue[row.slot], host)) {
       bool none = outcome.pick == ClothingPick{0, 0};
-      outcomes.push_back({{"item", none ? Json(nullptr) : Json(host.nameOf(outcome.pick.itemKey))},
-                          {"part", none ? Json(nullptr) : Json(host.nameOf(outcome.pick.partKey))},
+      auto name = [&](Key key) {
+        return none ? Json(nullptr) : Json(utf8Text(host.nameOf(key), charset));
+      };
+      outcomes.push_back({{"item", name(outcome.pick.itemKey)},
+                          {"part", name(outcome.pick.partKey)},
                           {"entries", outcome.entries},
                           {"default", outcome.isDefault},
                           {"chance", chanceJson(outcome.chance())}});
@@ -126,40 +133,82 @@ Json slotsJson(const ClothesCatalogue& catalogue, OfflineHost& host) {
 
 }  // namespace
 
-Json reportJson(const ShopReading& shop, OfflineHost& host) {
+void writeReportJson(const ShopReading& shop, OfflineHost& host, JsonLine& json) {
+  json.member("clothes_section", {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
+                                  {"ends", rowPlaceJson(shop, shop.clothesEnd)}});
   Json table = nullptr;
   if (shop.table) {
     table = {{"positions", shop.table->positions.size()},
              {"item_count", shop.table->itemCount},
              {"searched", shop.table->searched()}};
   }
-  Json findings = Json::array();
-  for (const Finding& finding : shop.findings()) {
-    findings.push_back(findingJson(finding, catalogueMessages()));
-  }
-  Json entries = Json::array();
+  json.member("item_table", table);
+  json.beginArray("findings");
+  shop.forEachFinding(
+      [&](const Finding& finding) { json.element(findingJson(finding, catalogueMessages())); });
+  json.endArray();
+  json.beginArray("entries_taken");
   for (const PieceRow& row : shop.rows) {
     std::optional<TakenEntry> taken = row.taken();
     if (!taken) continue;
     Json entry = placeJson(findingPlace(shop.fileName, row.place()));
     entry["slot"] = taken->slot;
-    entry["item"] = taken->item;
-    entry["part"] = taken->part;
-    entries.push_back(std::move(entry));
+    entry["item"] = utf8Text(taken->item, shop.charset);
+    entry["part"] = utf8Text(taken->part, shop.charset);
+    json.element(entry);
   }
-  return {{"clothes_section",
-           {{"begins", rowPlaceJson(shop, shop.clothesBegin)},
-            {"ends", rowPlaceJson(shop, shop.clothesEnd)}}},
-          {"item_table", table},
-          {"findings", findings},
-          {"entries_taken", entries},
-          {"slots", slotsJson(shop.catalogue, host)}};
+  json.endArray();
+  json.member("slots", slotsJson(shop.catalogue, host, shop.charset));
 }
 
+namespace {
+
+// "5, 13, 17", the first kListedLines of them, then how many more: the lines
+// of the findings `notes`, each once; `several` tells whether there are more
+// than one.
+std::string linesOf(const ShopReading& shop, const std::vector<Note>& notes, bool& several) {
+  constexpr std::size_t kListedLines = 20;
+  std::vector<std::uint32_t> lines;
+  for (const Note& note : notes) {
+    std::uint32_t line = findingOf(shop, note).place.line;
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  several = lines.size() > 1;
+  std::string listed;
+  for (std::size_t i = 0; i < std::min(lines.size(), kListedLines); ++i) {
+    listed += (i == 0 ? "" : ", ") + number(lines[i]);
+  }
+  if (lines.size() <= kListedLines) return listed;
+  return catalogueMessages().format(
+      {"summary.more_lines", {{"lines", listed}, {"more", number(lines.size() - kListedLines)}}});
+}
+
+// Where the notes and the lines not taken are, so that a report read from
+// its end, as a console shows it, still says them.
+std::string summaryText(const ShopReading& shop) {
+  const MessageCatalogue& messages = catalogueMessages();
+  if (shop.notes.empty() && shop.rejections.empty())
+    return messages.format({"summary.clean", {}}) + "\n";
+  std::string text = messages.format({"summary.heading", {}}) + "\n";
+  for (auto [one, other, notes] :
+       {std::tuple{"summary.notes.one", "summary.notes.other", &shop.notes},
+        std::tuple{"summary.not_taken.one", "summary.not_taken.other", &shop.rejections}}) {
+    if (notes->empty()) continue;
+    bool several = false;
+    std::string lines = linesOf(shop, *notes, several);
+    std::string_view id = several ? other : one;
+    text +=
+        "  " + messages.format({id, {{"count", number(notes->size())}, {"lines", lines}}}) + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string formatReport(const ShopReading& shop, OfflineHost& host) {
-  return sectionText(shop) + tableText(shop.table) + "\n" + findingList("notes", shop.notes) +
-         "\n" + takenText(shop) + findingList("entry lines not taken", shop.rejections) + "\n" +
-         chancesText(shop.catalogue, host);
+  return sectionText(shop) + tableText(shop.table) + "\n" + findingList(shop, "notes", shop.notes) +
+         "\n" + takenText(shop) + findingList(shop, "entry lines not taken", shop.rejections) +
+         "\n" + chancesText(shop.catalogue, host, shop.charset) + "\n" + summaryText(shop);
 }
 
 }  // namespace wardrift

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/shop_reading.h"
-#include "tools/common/finding_writers.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
@@ -13,7 +13,7 @@ namespace wardrift {
 // `host` names the keys, and gives the named defaults their keys.
 std::string formatReport(const ShopReading& shop, OfflineHost& host);
 
-// The report's facts as JSON members (README: "The report as JSON").
-Json reportJson(const ShopReading& shop, OfflineHost& host);
+// The report's facts as JSON members (README: "JSON").
+void writeReportJson(const ShopReading& shop, OfflineHost& host, JsonLine& json);
 
 }  // namespace wardrift

@@ -1,6 +1,5 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -10,19 +9,19 @@
 #include "tools/catalogue/check.h"
 #include "tools/catalogue/draw.h"
 #include "tools/catalogue/input_error.h"
-#include "tools/catalogue/item_table_file.h"
+#include "tools/catalogue/input_files.h"
 #include "tools/catalogue/json_values.h"
 #include "tools/catalogue/picks.h"
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/catalogue/why.h"
 #include "tools/common/codes.h"
+#include "tools/common/display_text.h"
 #include "tools/common/exit_codes.h"
 #include "tools/common/offline_host.h"
 #include "tools/common/one_line_error.h"
-#include "tools/common/utf8_file.h"
 #include "tools/common/wardrift_version.h"
-#include "tools/common/whole_file.h"
+#include "tools/common/windows_path.h"
 
 namespace wardrift {
 namespace {
@@ -40,110 +39,120 @@ std::string_view formName(ToolForm form) {
   }
 }
 
-bool exists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(pathFromUtf8(path), error);
+// A JSON form's object.
+std::string jsonForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& host,
+                     std::size_t& told) {
+  JsonLine json(formName(options.form), shop.fileName);
+  if (options.form == ToolForm::kReport) writeReportJson(shop, host, json);
+  if (options.form == ToolForm::kCheck) told = writeCheckJson(shop, options.ignored, json);
+  if (options.form == ToolForm::kWhy) writeWhyJson(shop, host, options.whyName, json);
+  return std::move(json).finish();
 }
 
-ItemTable readItemTableFile(const ToolOptions& options) {
-  const std::string& path = *options.itemTable;
-  WholeFile file = readWholeFile(path);
-  if (file.failure != WholeFile::Failure::kNone) {
-    throw InputError(code::kCatalogueTableUnreadable,
-                     {"input.table_unreadable", {{"file", path}, {"reason", file.reason}}}, {path});
-  }
-  ItemTableLines positions = parseItemTable(
-      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), path);
-  std::uint32_t itemCount =
-      options.itemCount ? *options.itemCount : static_cast<std::uint32_t>(positions.size());
-  return ItemTable{std::move(positions), itemCount};
-}
-
-// Reads TABLE and FILE.
-ShopReading readInputs(const ToolOptions& options, OfflineHost& host) {
-  std::optional<ItemTable> table;
-  if (options.itemTable) table = readItemTableFile(options);
-  WholeFile file = readWholeFile(options.file);
-  Message because{"", {{"file", options.file}, {"reason", file.reason}}};
-  if (file.failure == WholeFile::Failure::kOpen) {
-    bool missing = !exists(options.file);
-    because.id = missing ? "input.file_missing" : "input.file_unopenable";
-    throw InputError(missing ? code::kShopMissing : code::kCatalogueFileUnopenable, because,
-                     {options.file});
-  }
-  // The plug-in would take a read error for the end of the file; the tool
-  // says so.
-  if (file.failure != WholeFile::Failure::kNone) {
-    because.id = "input.file_unreadable";
-    throw InputError(code::kCatalogueFileUnreadable, because, {options.file});
-  }
-  return readShop(options.file, std::move(file.bytes), std::move(table), host);
-}
-
-// One JSON object: the members every form begins with, then the form's.
-std::string jsonText(const ToolOptions& options, Json members) {
-  Json object = formJson(formName(options.form), options.file);
-  for (auto& [key, value] : members.items()) object[key] = std::move(value);
-  return oneLineJson(object) + "\n";
-}
-
-// The form's output, once FILE is read.
-ToolResult resultOf(const ToolOptions& options, const ShopReading& shop, OfflineHost& host) {
-  ToolResult result;
+// The form's output for one shop file, added to `result`.
+void addForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& host,
+             ToolResult& result) {
+  std::size_t told = 0;  // by --check
+  if (options.json) result.out += jsonForm(options, shop, host, told);
   switch (options.form) {
     case ToolForm::kReport:
-      result.out =
-          options.json ? jsonText(options, reportJson(shop, host)) : formatReport(shop, host);
+      if (!options.json) result.out += formatReport(shop, host);
       break;
-    case ToolForm::kCheck: {
-      std::vector<Finding> findings = checkedFindings(shop, options.ignored);
-      result.out = options.json ? jsonText(options, checkJson(findings, options.ignored))
-                                : formatCheck(findings);
-      if (!findings.empty()) result.exitCode = kExitProblemsFound;
-      // With --check, 1 says that the file is not clean.
-      result.exitCodeIfUnwritten = kExitBadInput;
+    case ToolForm::kCheck:
+      if (!options.json) told = writeCheck(shop, options.ignored, result.out);
+      if (told != 0) result.exitCode = kExitProblemsFound;
       break;
-    }
     case ToolForm::kWhy:
-      result.out = options.json ? jsonText(options, whyJson(shop, host, options.whyName))
-                                : formatWhy(shop, host, options.whyName);
+      if (!options.json) result.out += formatWhy(shop, host, options.whyName);
       break;
     case ToolForm::kPicks:
-      result.out = formatPicks(shop.catalogue, host);
-      result.lineEnds = LineEnds::kLfOnly;
+      result.out += formatPicks(shop.catalogue, host, shop.charset);
       break;
     case ToolForm::kDraw: {
       // The tool's fixed seed, by the single-seed initialisation; the plug-in
       // always seeds from the random device.
       std::mt19937 engine(options.seed);
       for (std::uint32_t i = 0; i < options.drawCount; ++i) {
-        result.out += drawOutfit(shop.catalogue, host, engine);
+        result.out += drawOutfit(shop.catalogue, host, engine, shop.charset);
       }
-      result.lineEnds = LineEnds::kLfOnly;
       break;
     }
     case ToolForm::kHelp:
     case ToolForm::kVersion:
       break;
   }
-  result.forPrograms = options.json || result.lineEnds == LineEnds::kLfOnly;
-  return result;
 }
 
-ToolResult failed(const InputError& error, const std::optional<ToolOptions>& options) {
-  ToolResult result;
+// An error that stops one FILE, or the whole run: its line on standard error
+// and, for --json, its object.
+void addError(const InputError& error, const ToolOptions* options, std::string_view file,
+              ToolResult& result) {
   result.exitCode = kExitBadInput;
-  result.err = oneLineError(kTool, errorText(error));
-  if (options && options->json) {
-    result.out = jsonText(*options, {{"error", findingJson(error.finding(), catalogueMessages())}});
-    result.forPrograms = true;
+  result.err += oneLineError(kTool, errorText(error));
+  if (options != nullptr && options->json) {
+    JsonLine json(formName(options->form), file);
+    json.member("error", findingJson(error.finding(), catalogueMessages()));
+    result.out += std::move(json).finish();
+  }
+}
+
+// A path as given, in the one form both tools take: on Windows without the
+// quote cmd leaves, a long-path or device prefix, or a final backslash.
+std::string givenPath(const std::string& given) {
+#ifdef _WIN32
+  return plainWindowsPath(given);
+#else
+  return given;
+#endif
+}
+
+// The shop files to read: those given, or the one beside the program.
+std::vector<std::string> shopFiles(const ToolOptions& options, const ToolContext& context) {
+  if (!options.files.empty()) {
+    std::vector<std::string> files;
+    for (const std::string& given : options.files) files.push_back(givenPath(given));
+    return files;
+  }
+  std::optional<std::string> beside = shopFileBeside(context.programPath);
+  if (!beside) throw InputError(code::kCatalogueBadArgument, {"arg.no_file_nearby", {}});
+  return {*beside};
+}
+
+ToolResult run(const ToolOptions& options, const ToolContext& context) {
+  ToolResult result;
+  bool forScripts = options.form == ToolForm::kPicks || options.form == ToolForm::kDraw;
+  result.lineEnds = forScripts ? LineEnds::kLfOnly : LineEnds::kText;
+  result.forPrograms = options.json || forScripts;
+  // With --check, 1 says that the file is not clean.
+  if (options.form == ToolForm::kCheck) result.exitCodeIfUnwritten = kExitBadInput;
+  std::optional<ItemTable> table;
+  if (options.itemTable)
+    table = readItemTableFile(givenPath(*options.itemTable), options.itemCount);
+  std::vector<std::string> files = shopFiles(options, context);
+  bool bad = false;
+  for (const std::string& given : files) {
+    // Each file in turn, its text forms under a heading of its name.
+    if (files.size() > 1 && !options.json && options.form != ToolForm::kCheck) {
+      if (&given != &files.front()) result.out += "\n";
+      result.out += "== " + shownText(given) + " ==\n";
+    }
+    try {
+      OfflineHost host;
+      ShopReading shop = readShopFile(shopFileOf(given), table, host);
+      int before = result.exitCode;
+      addForm(options, shop, host, result);
+      if (bad) result.exitCode = before;
+    } catch (const InputError& error) {
+      addError(error, &options, given, result);
+      bad = true;
+    }
   }
   return result;
 }
 
 }  // namespace
 
-ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolContext&) {
+ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolContext& context) {
   std::optional<ToolOptions> options;
   try {
     options = parseArguments(args);
@@ -152,11 +161,11 @@ ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolCont
       result.out = options->form == ToolForm::kHelp ? usageText() : versionLine(kTool);
       return result;
     }
-    OfflineHost host;
-    ShopReading shop = readInputs(*options, host);
-    return resultOf(*options, shop, host);
+    return run(*options, context);
   } catch (const InputError& error) {
-    return failed(error, options);
+    ToolResult result;
+    addError(error, options ? &*options : nullptr, error.finding().place.file, result);
+    return result;
   }
 }
 

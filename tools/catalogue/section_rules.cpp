@@ -34,7 +34,7 @@ std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row)
     return std::nullopt;
   }
   std::string_view name = fields[1];
-  MessageArg nameArg = fieldArg("name", name);
+  MessageArg nameArg = fieldArg(shop, "name", name);
   bool prices = sameIgnoringAsciiCase(name, "prices");
   bool clothes = sameIgnoringAsciiCase(name, "Clothes");
   if (piece.section == Section::kClothes) {
@@ -63,7 +63,7 @@ std::optional<Finding> endWordNote(const ShopReading& shop, std::size_t row) {
     return std::nullopt;
   }
   return noteFinding(code::kShopEndInOtherCase,
-                     {"shop.end_in_other_case", {fieldArg("word", fields[0])}},
+                     {"shop.end_in_other_case", {fieldArg(shop, "word", fields[0])}},
                      {"todo.end_in_small_letters", {}});
 }
 
@@ -74,7 +74,7 @@ std::optional<Finding> sectionWordNote(const ShopReading& shop, std::size_t row)
     return std::nullopt;
   }
   return noteFinding(code::kShopSectionWordNear,
-                     {"shop.section_word_near", {fieldArg("word", fields[0])}},
+                     {"shop.section_word_near", {fieldArg(shop, "word", fields[0])}},
                      {"todo.section_in_small_letters", {}});
 }
 
@@ -85,7 +85,8 @@ std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row
       fields.size() < 4 || !isPlainDecimal(fields[3])) {
     return std::nullopt;
   }
-  std::vector<MessageArg> args{fieldArg("item", fields[0]), fieldArg("slot", fields[3])};
+  std::vector<MessageArg> args{fieldArg(shop, "item", fields[0]),
+                               fieldArg(shop, "slot", fields[3])};
   std::string_view id;
   switch (piece.section) {
     case Section::kBeforePrices:
@@ -105,13 +106,13 @@ std::optional<Finding> entryOutsideNote(const ShopReading& shop, std::size_t row
                      {"todo.move_into_clothes", {}});
 }
 
-std::optional<Note> noClothesSectionNote(const ShopReading& shop) {
+std::optional<Finding> noClothesSectionNote(const ShopReading& shop) {
   if (shop.clothesBegin) return std::nullopt;
   std::uint32_t last = shop.rows.empty() ? 1 : shop.rows.back().line;
   Finding finding = noteFinding(code::kShopNoClothesSection, {"shop.no_clothes_section", {}},
                                 {"todo.add_clothes_section", {}});
   finding.place = {shop.fileName, last};
-  return Note{std::nullopt, std::move(finding)};
+  return finding;
 }
 
 }  // namespace wardrift

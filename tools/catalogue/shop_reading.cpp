@@ -10,7 +10,6 @@
 #include "catalogue/tokens.h"
 #include "tools/catalogue/near_words.h"
 #include "tools/catalogue/notes.h"
-#include "tools/catalogue/rejections.h"
 
 namespace wardrift {
 namespace {
@@ -109,12 +108,16 @@ void placeInSections(ShopReading& shop) {
 
 }  // namespace
 
+void ShopReading::forEachFinding(const std::function<void(const Finding&)>& take) const {
+  for (const std::vector<Note>* list : {&notes, &rejections}) {
+    for (const Note& note : *list) take(findingOf(*this, note));
+  }
+}
+
 std::vector<Finding> ShopReading::findings() const {
   std::vector<Finding> all;
   all.reserve(notes.size() + rejections.size());
-  for (const std::vector<Note>* list : {&notes, &rejections}) {
-    for (const Note& note : *list) all.push_back(note.finding);
-  }
+  forEachFinding([&](const Finding& finding) { all.push_back(finding); });
   return all;
 }
 
@@ -131,6 +134,7 @@ ShopReading readShop(std::string fileName, std::vector<std::uint8_t> bytes,
   shop.bytes = std::move(bytes);
   shop.rows = rowsOf(shop.bytes);
   shop.encoding = encodingOf(shop.bytes);
+  shop.charset = charsetOf(shop.bytes);
   shop.hasLineFeed = std::find(shop.bytes.begin(), shop.bytes.end(), '\n') != shop.bytes.end();
   shop.table = std::move(table);
   if (shop.table) {

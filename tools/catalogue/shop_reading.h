@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/clothes_catalogue.h"
+#include "tools/catalogue/file_charset.h"
 #include "tools/catalogue/item_table_file.h"
 #include "tools/catalogue/note.h"
 #include "tools/catalogue/piece_row.h"
@@ -30,7 +32,8 @@ struct ShopReading {
   std::string fileName;  // as the places name it: the path as given
   std::vector<std::uint8_t> bytes;
   TextEncoding encoding = TextEncoding::kSingleByte;
-  bool hasLineFeed = false;  // without one, the whole file is one line
+  Charset charset = Charset::kAscii;  // how its names read as text for people
+  bool hasLineFeed = false;           // without one, the whole file is one line
   // Every piece of the text in file order, past an end line too, where the
   // reader stops looking.
   std::vector<PieceRow> rows;
@@ -42,7 +45,9 @@ struct ShopReading {
   std::vector<Note> notes;               // in file order
   std::vector<Note> rejections;          // one per entry line not taken, in file order
 
-  // The notes, then the entry lines not taken: what --check tells.
+  // The notes, then the entry lines not taken: what --check tells. Each
+  // finding is made as it is handed out.
+  void forEachFinding(const std::function<void(const Finding&)>& take) const;
   std::vector<Finding> findings() const;
   // The picks the catalogue holds for each slot.
   std::array<std::size_t, kSlotCount> picksPerSlot() const;

@@ -1,6 +1,12 @@
 #include "tools/catalogue/shown_field.h"
 
+#include "tools/common/display_text.h"
+
 namespace wardrift {
+
+std::string shownName(std::string_view bytes, Charset charset) {
+  return shownText(utf8Text(bytes, charset));
+}
 
 std::string shownField(std::string_view field) {
   if (field.size() <= kShownFieldBytes) return std::string(field);

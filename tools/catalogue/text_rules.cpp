@@ -38,9 +38,9 @@ bool singleByteText(const ShopReading& shop) {
 }
 
 // A note on the file as a whole, at `line`.
-Note fileNote(const ShopReading& shop, std::uint32_t line, Finding finding) {
+Finding fileNote(const ShopReading& shop, std::uint32_t line, Finding finding) {
   finding.place = {shop.fileName, line};
-  return {0, std::move(finding)};
+  return finding;
 }
 
 // The run of field bytes at the end of `text`, and at its start.
@@ -57,13 +57,13 @@ std::string_view firstField(std::string_view text) {
 
 }  // namespace
 
-std::optional<Note> utf16Note(const ShopReading& shop) {
+std::optional<Finding> utf16Note(const ShopReading& shop) {
   if (singleByteText(shop)) return std::nullopt;
   return fileNote(shop, 1,
                   noteFinding(code::kShopUtf16, {"shop.utf16", {}}, {"todo.save_single_byte", {}}));
 }
 
-std::optional<Note> byteOrderMarkNote(const ShopReading& shop) {
+std::optional<Finding> byteOrderMarkNote(const ShopReading& shop) {
   if (shop.encoding != TextEncoding::kUtf8WithMark) return std::nullopt;
   Fields fields = fieldsOf(shop.rows[0].text.substr(kUtf8ByteOrderMark.size()));
   bool hidesSection = !fields.empty() && fields[0] == "section";
@@ -72,7 +72,7 @@ std::optional<Note> byteOrderMarkNote(const ShopReading& shop) {
                   noteFinding(code::kShopByteOrderMark, message, {"todo.save_without_mark", {}}));
 }
 
-std::optional<Note> crOnlyNote(const ShopReading& shop) {
+std::optional<Finding> crOnlyNote(const ShopReading& shop) {
   if (!singleByteText(shop) || shop.hasLineFeed) return std::nullopt;
   std::size_t hidden = 0;
   for (const PieceRow& row : shop.rows) hidden += hiddenLineEnds(row.text);
@@ -83,7 +83,7 @@ std::optional<Note> crOnlyNote(const ShopReading& shop) {
                   noteFinding(code::kShopCrOnlyLineEnds, message, {"todo.save_line_ends", {}}));
 }
 
-std::optional<Note> ctrlZNote(const ShopReading& shop) {
+std::optional<Finding> ctrlZNote(const ShopReading& shop) {
   std::span<const std::uint8_t> bytes = shop.bytes;
   auto stop = std::find(bytes.begin(), bytes.end(), kCtrlZ);
   if (stop == bytes.end() || std::none_of(stop + 1, bytes.end(), isFieldByte)) return std::nullopt;
@@ -97,10 +97,21 @@ std::optional<Note> ctrlZNote(const ShopReading& shop) {
   Message message{left == 1 ? "shop.ctrl_z.one" : "shop.ctrl_z.other",
                   {numberArg("byte", static_cast<std::uint64_t>(stop - lineStart + 1)),
                    numberArg("count", left), numberArg("last_line", lastLine)}};
-  Note note = fileNote(shop, static_cast<std::uint32_t>(line),
-                       noteFinding(code::kShopCtrlZ, message, {"todo.remove_ctrl_z", {}}));
-  note.row = std::nullopt;
-  return note;
+  return fileNote(shop, static_cast<std::uint32_t>(line),
+                  noteFinding(code::kShopCtrlZ, message, {"todo.remove_ctrl_z", {}}));
+}
+
+std::optional<Finding> charsetNote(const ShopReading& shop) {
+  if (!shop.table) return std::nullopt;
+  Charset table = shop.table->charset;
+  if (table == Charset::kAscii || shop.charset == Charset::kAscii || table == shop.charset) {
+    return std::nullopt;
+  }
+  bool tableUtf8 = table == Charset::kUtf8;
+  return fileNote(shop, 1,
+                  noteFinding(code::kTableOtherCharset,
+                              {tableUtf8 ? "table.utf8_shop_ansi" : "table.ansi_shop_utf8", {}},
+                              {"todo.same_charset", {}}));
 }
 
 std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row) {
@@ -135,17 +146,17 @@ std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row) {
   std::vector<MessageArg> args{
       numberArg("line", piece.line),     numberArg("length", piece.lineBytes),
       numberArg("most", kMaxPieceBytes), numberArg("cut", (piece.number - 1) * kMaxPieceBytes),
-      numberArg("piece", piece.number),  fieldArg("first", fields[0])};
+      numberArg("piece", piece.number),  fieldArg(shop, "first", fields[0])};
   bool endsSection = shop.clothesEnd == row;
   std::string_view id = endsSection ? "shop.cut_line_ends_section" : "shop.cut_line";
   std::string_view tail = lastField(before.text);
   std::string_view head = firstField(piece.text);
   if (before.text.find('\0') == std::string::npos && !tail.empty() && !head.empty()) {
     id = endsSection ? "shop.cut_field_ends_section" : "shop.cut_field";
-    args.push_back(fieldArg("field", std::string(tail) + std::string(head)));
+    args.push_back(fieldArg(shop, "field", std::string(tail) + std::string(head)));
     args.push_back(numberArg("before", before.number));
-    args.push_back(fieldArg("tail", tail));
-    args.push_back(fieldArg("head", head));
+    args.push_back(fieldArg(shop, "tail", tail));
+    args.push_back(fieldArg(shop, "head", head));
   }
   return noteFinding(code::kShopCutLine, {id, std::move(args)},
                      {"todo.shorten_line", {numberArg("shortest", kMaxPieceBytes - 1)}});

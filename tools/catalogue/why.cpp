@@ -6,6 +6,7 @@
 #include "tools/catalogue/finding_lines.h"
 #include "tools/catalogue/json_values.h"
 #include "tools/catalogue/near_words.h"
+#include "tools/catalogue/notes.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shown_field.h"
 #include "tools/catalogue/shuffled_slots.h"
@@ -73,7 +74,7 @@ std::string takenText(const ShopReading& shop, const TakenEntry& entry) {
 // The rejections are in row order.
 const Note* rejectionOf(const ShopReading& shop, std::size_t row) {
   auto found = std::lower_bound(shop.rejections.begin(), shop.rejections.end(), row,
-                                [](const Note& note, std::size_t at) { return *note.row < at; });
+                                [](const Note& note, std::size_t at) { return note.row < at; });
   return found != shop.rejections.end() && found->row == row ? &*found : nullptr;
 }
 
@@ -82,9 +83,8 @@ std::vector<std::vector<const Note*>> notesOf(const ShopReading& shop,
                                               const std::vector<std::size_t>& rows) {
   std::vector<std::vector<const Note*>> notes(rows.size());
   for (const Note& note : shop.notes) {
-    if (!note.row) continue;
-    auto at = std::lower_bound(rows.begin(), rows.end(), *note.row);
-    if (at != rows.end() && *at == *note.row) notes[at - rows.begin()].push_back(&note);
+    auto at = std::lower_bound(rows.begin(), rows.end(), note.row);
+    if (at != rows.end() && *at == note.row) notes[at - rows.begin()].push_back(&note);
   }
   return notes;
 }
@@ -95,7 +95,8 @@ std::string fateText(const ShopReading& shop, std::size_t index) {
     case Fate::kTaken:
       return takenText(shop, *row.taken());
     case Fate::kNotTaken:
-      return shownText(catalogueMessages().format(rejectionOf(shop, index)->finding.message));
+      return shownText(
+          catalogueMessages().format(findingOf(shop, *rejectionOf(shop, index)).message));
     case Fate::kNeverRead:
       return "never read: the reader stopped at the end line";
     case Fate::kComment:
@@ -122,7 +123,9 @@ Fate fateOf(const PieceRow& row) {
   return Fate::kOutsideClothes;
 }
 
-WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view typed) {
+  // The name as the file's bytes hold it: in an ANSI file, é is one byte.
+  std::string name = fileBytesOf(typed, shop.charset).value_or(std::string(typed));
   WhyAnswer answer;
   for (std::size_t i = 0; i < shop.rows.size(); ++i) {
     if (names(shop.rows[i], name)) answer.rows.push_back(i);
@@ -145,19 +148,21 @@ WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view nam
 
 std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
   WhyAnswer answer = whyOf(shop, host, name);
-  std::string shown = shownText(shownField(name));
+  std::string shown = shownName(shownField(name), Charset::kUtf8);
   std::string text = "lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n";
   for (std::size_t at = 0; at < answer.rows.size(); ++at) {
     std::size_t i = answer.rows[at];
-    text += "  " + shownText(placePrefix(shop.fileName, shop.rows[i].place())) + " " +
-            fateText(shop, i) + "\n";
-    for (const Note* note : answer.notes[at]) text += findingLines(note->finding, "    note: ");
+    text +=
+        "  " + placePrefix(shop.fileName, shop.rows[i].place()) + " " + fateText(shop, i) + "\n";
+    for (const Note* note : answer.notes[at]) {
+      text += findingLines(findingOf(shop, *note), "    note: ");
+    }
   }
   if (answer.nearName) {
     std::string where = answer.nearName->row ? placeName(shop.rows[*answer.nearName->row].place())
                                              : "in the item table";
-    text += "  a name one letter or case away: " + shownText(shownField(answer.nearName->name)) +
-            ", " + where + "\n";
+    text += "  a name one letter or case away: " +
+            shownName(shownField(answer.nearName->name), shop.charset) + ", " + where + "\n";
   }
   text += shown + " per re-dress:\n";
   for (const SlotChance& slot : answer.perRedress) {
@@ -167,41 +172,46 @@ std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_vi
   return text;
 }
 
-Json whyJson(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+void writeWhyJson(const ShopReading& shop, OfflineHost& host, std::string_view name,
+                  JsonLine& json) {
   WhyAnswer answer = whyOf(shop, host, name);
   const MessageCatalogue& messages = catalogueMessages();
-  Json lines = Json::array();
+  json.member("name", name);
+  json.beginArray("lines");
   for (std::size_t at = 0; at < answer.rows.size(); ++at) {
     std::size_t i = answer.rows[at];
     const PieceRow& row = shop.rows[i];
-    Fate fate = fateOf(row);
     Json line = placeJson(findingPlace(shop.fileName, row.place()));
-    line["fate"] = kFateNames[static_cast<std::size_t>(fate)];
-    std::optional<Chance> chance;
+    line["fate"] = kFateNames[static_cast<std::size_t>(fateOf(row))];
     std::optional<TakenEntry> taken = row.taken();
+    std::optional<Chance> chance;
     if (taken) chance = ownChance(shop, *taken);
     line["slot"] = taken ? Json(taken->slot) : Json(nullptr);
     line["chance"] = chance ? chanceJson(*chance) : Json(nullptr);
     const Note* rejection = rejectionOf(shop, i);
-    line["not_taken"] = rejection ? findingJson(rejection->finding, messages) : Json(nullptr);
+    line["not_taken"] =
+        rejection ? findingJson(findingOf(shop, *rejection), messages) : Json(nullptr);
     Json notes = Json::array();
-    for (const Note* note : answer.notes[at]) notes.push_back(findingJson(note->finding, messages));
+    for (const Note* note : answer.notes[at]) {
+      notes.push_back(findingJson(findingOf(shop, *note), messages));
+    }
     line["notes"] = std::move(notes);
-    lines.push_back(std::move(line));
+    json.element(line);
   }
+  json.endArray();
   Json nearName = nullptr;
   if (answer.nearName) {
-    nearName = {{"name", answer.nearName->name},
-                {"place", answer.nearName->row
-                              ? placeJson(findingPlace(shop.fileName,
-                                                       shop.rows[*answer.nearName->row].place()))
+    std::optional<std::size_t> row = answer.nearName->row;
+    nearName = {{"name", utf8Text(answer.nearName->name, shop.charset)},
+                {"place", row ? placeJson(findingPlace(shop.fileName, shop.rows[*row].place()))
                               : Json(nullptr)}};
   }
+  json.member("near_name", nearName);
   Json perRedress = Json::array();
   for (const SlotChance& slot : answer.perRedress) {
     perRedress.push_back({{"slot", slot.slot}, {"chance", chanceJson(slot.chance)}});
   }
-  return {{"name", name}, {"lines", lines}, {"near_name", nearName}, {"per_redress", perRedress}};
+  json.member("per_redress", perRedress);
 }
 
 }  // namespace wardrift

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/catalogue/json_values.h"
 #include "tools/catalogue/outcome_chances.h"
 #include "tools/catalogue/shop_reading.h"
-#include "tools/common/finding_writers.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
@@ -40,7 +40,9 @@ struct WhyAnswer {
   std::vector<SlotChance> perRedress;
 };
 
-WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view name);
+// `typed` is UTF-8, as given on the command line; it is matched against the
+// file's bytes in the file's charset.
+WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view typed);
 
 Fate fateOf(const PieceRow& row);
 
@@ -48,7 +50,8 @@ Fate fateOf(const PieceRow& row);
 // taken, its own chance per re-dress; then the chances per slot.
 std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name);
 
-// The same as one JSON object's members (README: "--why --json").
-Json whyJson(const ShopReading& shop, OfflineHost& host, std::string_view name);
+// The same as JSON members (README: "JSON").
+void writeWhyJson(const ShopReading& shop, OfflineHost& host, std::string_view name,
+                  JsonLine& json);
 
 }  // namespace wardrift

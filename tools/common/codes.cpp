@@ -31,6 +31,8 @@ constexpr std::array kCodes{
     CodeEntry{code::kShopEmptyField, "an empty field between two commas"},
     CodeEntry{code::kShopSlotNeverDrawn, "an entry in a slot a re-dress never sets"},
     CodeEntry{code::kShopSlotNotPlain, "a slot that is not a plain decimal number"},
+    CodeEntry{code::kShopTooLarge, "a shop file too large to read at every re-dress"},
+    CodeEntry{code::kShopNotText, "not a shop file: a program, an archive or other binary data"},
     CodeEntry{code::kEntryFewerThanFourFields, "an entry line with fewer than four fields"},
     CodeEntry{code::kEntrySlotOutOfRange, "an entry's slot out of range"},
     CodeEntry{code::kEntryItemNotInTable, "an entry's item not in the item table"},
@@ -38,6 +40,7 @@ constexpr std::array kCodes{
     // The item table.
     CodeEntry{code::kTableItemBeyondSearched, "an item beyond the positions the game searches"},
     CodeEntry{code::kTableFlaggedLater, "an item flagged only at a later position"},
+    CodeEntry{code::kTableOtherCharset, "the item table and the shop file in different encodings"},
     CodeEntry{code::kTableUtf16, "the item table is UTF-16 text"},
     CodeEntry{code::kTableNoFlag, "an item table line without FLAG"},
     CodeEntry{code::kTableMoreThanNameFlag, "an item table line with more than NAME FLAG"},

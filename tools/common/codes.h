@@ -49,6 +49,8 @@ inline constexpr std::string_view kShopEntryOutsideClothes = "W220";
 inline constexpr std::string_view kShopEmptyField = "W221";
 inline constexpr std::string_view kShopSlotNeverDrawn = "W222";
 inline constexpr std::string_view kShopSlotNotPlain = "W223";
+inline constexpr std::string_view kShopTooLarge = "W224";
+inline constexpr std::string_view kShopNotText = "W225";
 inline constexpr std::string_view kEntryFewerThanFourFields = "W230";
 inline constexpr std::string_view kEntrySlotOutOfRange = "W231";
 inline constexpr std::string_view kEntryItemNotInTable = "W232";
@@ -57,6 +59,7 @@ inline constexpr std::string_view kEntryItemNotFlagged = "W233";
 // The item table, as the catalogue tool reads it (--items).
 inline constexpr std::string_view kTableItemBeyondSearched = "W501";
 inline constexpr std::string_view kTableFlaggedLater = "W502";
+inline constexpr std::string_view kTableOtherCharset = "W503";
 inline constexpr std::string_view kTableUtf16 = "W510";
 inline constexpr std::string_view kTableNoFlag = "W511";
 inline constexpr std::string_view kTableMoreThanNameFlag = "W512";

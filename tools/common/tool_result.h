@@ -40,7 +40,7 @@ struct ToolContext {
   std::size_t outputWidth = 80;  // the columns a line may fill; 80 when not a console
   // The user's languages as the system names them, most wanted first (see
   // systemLanguageTags); none in a test, which then reads English.
-  std::vector<std::string> systemLanguages;
+  std::vector<std::string> systemLanguages = {};
 };
 
 using ToolRunFn =

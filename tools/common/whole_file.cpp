@@ -19,25 +19,17 @@
 namespace wardrift {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-struct OpenedFile {
-  std::unique_ptr<std::FILE, FileCloser> file;  // none when it is not open
-  std::uint64_t size = 0;                       // when it was opened
-  std::string reason;                           // why it is not open
-};
-
 std::string notARegularFile(const char* kind) {
   return std::string(kind) + ", not a regular file";
 }
 
+}  // namespace
+
 #ifdef _WIN32
 // Only a file on a disk is a file here: the console, the NUL device or a
 // pipe under a file's name is not one.
-OpenedFile openRegularFile(const std::string& path) {
-  OpenedFile opened;
+RegularFile openRegularFile(const std::string& path) {
+  RegularFile opened;
   opened.file.reset(openUtf8File(path, "rb"));
   if (!opened.file) {
     opened.reason = std::strerror(errno);
@@ -55,6 +47,8 @@ OpenedFile openRegularFile(const std::string& path) {
   return opened;
 }
 #else
+namespace {
+
 const char* kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a FIFO";
@@ -64,11 +58,13 @@ const char* kindOf(mode_t mode) {
   return "an unknown kind of file";
 }
 
+}  // namespace
+
 // Opened without waiting, then taken only when it is a regular file: a plain
 // open of a FIFO waits until some program opens it for writing, and a
 // device such as /dev/zero never ends.
-OpenedFile openRegularFile(const std::string& path) {
-  OpenedFile opened;
+RegularFile openRegularFile(const std::string& path) {
+  RegularFile opened;
   int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     opened.reason = std::strerror(errno);
@@ -94,11 +90,9 @@ OpenedFile openRegularFile(const std::string& path) {
 }
 #endif
 
-}  // namespace
-
 WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes) {
   WholeFile result;
-  OpenedFile opened = openRegularFile(path);
+  RegularFile opened = openRegularFile(path);
   if (!opened.file) {
     result.failure = WholeFile::Failure::kOpen;
     result.reason = std::move(opened.reason);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,21 @@ struct WholeFile {
   Failure failure = Failure::kNone;
   std::string reason;  // the system's reason, for kOpen and kRead
 };
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A regular file opened for binary reading, as readWholeFile opens it, for a
+// reader that takes it piece by piece.
+struct RegularFile {
+  std::unique_ptr<std::FILE, FileCloser> file;  // none when it is not open
+  std::uint64_t size = 0;                       // when it was opened
+  std::string reason;                           // why it is not open
+};
+
+// `path` is UTF-8; only a regular file opens, and nothing is waited on.
+RegularFile openRegularFile(const std::string& path);
 
 // `path` is UTF-8. Only a regular file is read; anything else under that
 // name, such as a FIFO or a device, fails to open with a reason such as

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/message.h"
 #include "tools/doctor/doctor_error.h"
 
 namespace wardrift::doctor {
@@ -27,7 +28,7 @@ struct DoctorArguments {
 // code as the next argument or after '='.
 DoctorArguments parseArguments(std::span<const std::string> args);
 
-// The text of --help.
-std::string usage();
+// What --help prints, in the messages' language, wrapped to `width`.
+std::string usageText(const MessageCatalogue& messages, std::size_t width);
 
 }  // namespace wardrift::doctor

@@ -76,11 +76,13 @@ bool frameHookTried(const ImageFindings& image) {
 }
 
 Hits frameHookFits(const DoctorFindings& f) {
-  return when(frameHookTried(f.image) && f.image.tickHookInstalls, gameHit(f));
+  return when(frameHookTried(f.image) && f.image.tickHookInstalls, {f.executable, {}, {}, {}});
 }
 
 Hits frameHookSiteChanged(const DoctorFindings& f) {
-  return when(frameHookTried(f.image) && !f.image.tickHookInstalls, gameHit(f));
+  return when(
+      frameHookTried(f.image) && !f.image.tickHookInstalls,
+      {f.executable, {}, {}, {{"tick_site_is_call", f.image.tickSiteIsCall ? "true" : "false"}}});
 }
 
 Hits watchedCallFound(const DoctorFindings& f) {
@@ -89,7 +91,7 @@ Hits watchedCallFound(const DoctorFindings& f) {
 }
 
 Hits watchedCallMissing(const DoctorFindings& f) {
-  return when(mayBeTheGame(f.image) && !f.image.watchedCall, gameHit(f));
+  return when(mayBeTheGame(f.image) && !f.image.watchedCall, {f.executable, {}, {}, {}});
 }
 
 // What the player gave, when the doctor examined the game beside it.
@@ -130,7 +132,7 @@ Hits shopPathTooLong(const DoctorFindings& f) {
                           {"length", std::to_string(f.shop.folderLength)}}));
 }
 
-// The file is there, or something is under its name, but it cannot be read.
+// The file could not be opened: not there, or there but not for reading.
 template <OpenFailure failure>
 Hits shopNotOpened(const DoctorFindings& f) {
   return when(f.shop.openFailure == failure, shopHit(f));

@@ -23,12 +23,15 @@ namespace {
 
 constexpr std::string_view kTool = "wardrift-doctor";
 
-// Input the doctor cannot use: one line on standard error, and for --json
-// the same as a JSON object, so that every game given gives one.
+// Input the doctor cannot use: its sentence on standard error, wrapped to
+// the console's width, and for --json one line there and the same as a JSON
+// object, so that every game given gives one.
 void refuse(const DoctorError& error, bool json, const MessageCatalogue& messages,
-            ToolResult& result) {
+            std::size_t width, ToolResult& result) {
   result.exitCode = kExitBadInput;
-  result.err += oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  std::string line = oneLineError(kTool, shownText(messages.format(error.finding.message)));
+  line.pop_back();  // its line end
+  result.err += (json ? line : wrapText(line, width, 0, 2)) + '\n';
   if (json) result.out += jsonError(error, englishMessages());
 }
 
@@ -58,7 +61,7 @@ void examineEach(const DoctorArguments& arguments, const ToolContext& context,
         result.out += textReport(examination, messages, context.outputWidth);
       }
     } catch (const DoctorError& error) {
-      refuse(error, arguments.json, messages, result);
+      refuse(error, arguments.json, messages, context.outputWidth, result);
     }
   }
 }
@@ -67,7 +70,7 @@ ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
                const MessageCatalogue& messages) {
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
-      return printed(usage());
+      return printed(usageText(messages, context.outputWidth));
     case DoctorArguments::Action::kVersion:
       return printed(versionLine(kTool));
     case DoctorArguments::Action::kExamine:
@@ -76,7 +79,7 @@ ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
   ToolResult result;
   result.forPrograms = arguments.json;
   if (arguments.error) {
-    refuse(*arguments.error, arguments.json, messages, result);
+    refuse(*arguments.error, arguments.json, messages, context.outputWidth, result);
     return result;
   }
   try {
@@ -85,7 +88,7 @@ ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
     // What was written is dropped: a report cut short says too little.
     result.out.clear();
     refuse(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json, messages,
-           result);
+           context.outputWidth, result);
   }
   return result;
 }

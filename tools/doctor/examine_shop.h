@@ -1,6 +1,6 @@
-// The game's shop file read by the catalogue tool's one reading, on the
-// plug-in's own reader, with every item counted as flagged: the real flags
-// exist only in the running game.
+// The game's shop file read by the plug-in's own reader, fed from the file
+// itself, with every item counted as flagged: the real flags exist only in
+// the running game.
 #pragma once
 
 #include "tools/doctor/findings.h"

@@ -12,6 +12,7 @@
 #include "tools/common/offline_host.h"
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/doctor_error.h"
+#include "tools/doctor/download_names.h"
 #include "tools/doctor/examine_image.h"
 #include "tools/doctor/game_folder.h"
 #include "tools/doctor/game_image.h"
@@ -126,8 +127,11 @@ std::optional<FoundGame> gameBeside(const std::string& path, bool shopFile) {
   return game;
 }
 
+// The shop file by its name, or by one that a download or a copy made of it.
 bool isShopFile(const std::string& path) {
-  return equalsIgnoringAsciiCase(nameOf(path).c_str(), "shopping.dat");
+  std::string name = nameOf(path);
+  std::optional<MeantName> meant = meantName(name);
+  return equalsIgnoringAsciiCase((meant ? meant->name : name).c_str(), "shopping.dat");
 }
 
 // A file given: the game itself, or the game beside it.

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
+#include "temporary_folder.h"
 #include "tools/common/utf8_file.h"
 
 #ifdef _WIN32
@@ -21,31 +20,11 @@
 namespace wardrift {
 namespace {
 
-class Folder {
- public:
-  Folder() {
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() /
-            ("wardrift-open-failure-" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string at(const std::string& name) const { return utf8FromPath(path_ / name); }
-  std::string file(const std::string& name) const {
-    std::ofstream(path_ / name) << "section prices\n";
-    return at(name);
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TemporaryFolder;
 
 struct FailureCase {
   const char* name;
-  std::function<std::string(const Folder&)> make;  // the path that cannot be read
+  std::function<std::string(const TemporaryFolder&)> make;  // the path that cannot be read
   OpenFailure failure;
 };
 
@@ -56,36 +35,39 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class WhyNotReadable : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(WhyNotReadable, TellsEachKindOfFailureApart) {
-  Folder folder;
+  TemporaryFolder folder;
   EXPECT_EQ(whyNotReadable(GetParam().make(folder)), GetParam().failure);
 }
 
 std::vector<FailureCase> failureCases() {
   std::vector<FailureCase> cases = {
-      {"NoSuchFile", [](const Folder& f) { return f.at("shopping.dat"); }, OpenFailure::kMissing},
-      {"NoSuchFolderOnTheWay", [](const Folder& f) { return f.at("data/shopping.dat"); },
+      {"NoSuchFile", [](const TemporaryFolder& f) { return f.at("shopping.dat"); },
        OpenFailure::kMissing},
-      {"AFileOnTheWay", [](const Folder& f) { return f.file("data") + "/shopping.dat"; },
+      {"NoSuchFolderOnTheWay", [](const TemporaryFolder& f) { return f.at("data/shopping.dat"); },
+       OpenFailure::kMissing},
+      {"AFileOnTheWay",
+       [](const TemporaryFolder& f) { return f.file("data", "") + "/shopping.dat"; },
        OpenFailure::kMissing},
       {"AFolder",
-       [](const Folder& f) {
+       [](const TemporaryFolder& f) {
          std::filesystem::create_directory(pathFromUtf8(f.at("shopping.dat")));
          return f.at("shopping.dat");
        },
        OpenFailure::kFolder},
       // Readable now: the failure, if any, was another one.
-      {"AReadableFile", [](const Folder& f) { return f.file("shopping.dat"); },
+      {"AReadableFile",
+       [](const TemporaryFolder& f) { return f.file("shopping.dat", "section prices\n"); },
        OpenFailure::kOther},
   };
 #ifndef _WIN32
   cases.push_back({"AFifo",
-                   [](const Folder& f) {
+                   [](const TemporaryFolder& f) {
                      mkfifo(f.at("shopping.dat").c_str(), 0600);
                      return f.at("shopping.dat");
                    },
                    OpenFailure::kNotAFile});
   cases.push_back({"ADevice",
-                   [](const Folder& f) {
+                   [](const TemporaryFolder& f) {
                      std::filesystem::create_symlink("/dev/zero", f.at("shopping.dat"));
                      return f.at("shopping.dat");
                    },
@@ -100,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WhyNotReadable, testing::ValuesIn(failureCases()
 #ifndef _WIN32
 TEST(WhyNotReadable, TellsAFileThatItsUserMayNotRead) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  Folder folder;
-  std::string path = folder.file("shopping.dat");
+  TemporaryFolder folder;
+  std::string path = folder.file("shopping.dat", "section prices\n");
   std::filesystem::permissions(pathFromUtf8(path), std::filesystem::perms::none);
   EXPECT_EQ(whyNotReadable(path), OpenFailure::kNoPermission);
   std::filesystem::permissions(pathFromUtf8(path), std::filesystem::perms::owner_all);
@@ -109,8 +91,8 @@ TEST(WhyNotReadable, TellsAFileThatItsUserMayNotRead) {
 #else
 // As a spreadsheet or some editors keep the file they have open.
 TEST(WhyNotReadable, TellsAFileThatAnotherProgramHoldsOpen) {
-  Folder folder;
-  std::string path = folder.file("shopping.dat");
+  TemporaryFolder folder;
+  std::string path = folder.file("shopping.dat", "section prices\n");
   HANDLE held = CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);

@@ -298,6 +298,12 @@ TEST(ChecksTable, GivesEachRowAKnownCodeOnceAndMessagesThatExist) {
   }
 }
 
+TEST(ChecksTable, HasASentenceForEveryVerdict) {
+  const MessageCatalogue& messages = englishMessages();
+  for (const auto& [verdict, name] : kVerdictNames) EXPECT_TRUE(messages.find(name)) << name;
+  EXPECT_TRUE(messages.find("ready-with-warnings"));
+}
+
 // The reports mark a row by its severity and the verdict comes from the
 // rows' verdicts: a row is a problem exactly when it leads away from ready,
 // and each problem says what to do.

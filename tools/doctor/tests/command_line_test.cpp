@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "game_copy.h"
 #include "host/host_addresses.h"
 #include "pe_writer.h"
 #include "tools/common/console_pause.h"
+#include "tools/common/display_text.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/doctor.h"
 
@@ -123,6 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"JsonAfterTheGame", {"GAME", "--json"}, 1, "{\"doctor_version\": ", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(Arguments, HelpFitsTheConsolesWidthWithEachOptionsWordsInTheirColumn) {
+  ToolResult result = runDoctor({"--help"}, {"wardrift-doctor", 50});
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(displayWidth(line), 50u) << line;
+  EXPECT_THAT(result.out, HasSubstr("\n  --json        the findings as one JSON object\n"
+                                    "                for each game, one a line (for bad\n"
+                                    "                input too)\n"));
+}
+
+TEST(Arguments, AnErrorWrapsToTheConsolesWidthButStaysOneLineForJson) {
+  const std::vector<std::string> args{"no such game folder/of a player/game.exe"};
+  ToolResult text = runDoctor(args, {"wardrift-doctor", 30});
+  EXPECT_EQ(text.err,
+            "wardrift-doctor: no such file\n"
+            "  or folder: no such game\n"
+            "  folder/of a player/game.exe\n");
+  std::vector<std::string> withJson{"--json"};
+  withJson.insert(withJson.end(), args.begin(), args.end());
+  EXPECT_EQ(runDoctor(withJson, {"wardrift-doctor", 30}).err,
+            "wardrift-doctor: no such file or folder: no such game folder/of a player/game.exe\n");
+}
+
 TEST(GameSearch, TakesTheGamesFolderAsTheGamesExecutable) {
   GameCopy game;
   game.writeExecutable(gameBytes());
@@ -194,6 +218,7 @@ void installTwoGames(const GameCopy& game) {
     game.write(at + "scripts/wardrift.asi", testing_support::wardriftLibrary());
     game.write(at + "dinput8.dll", testing_support::libraryFile("2.3.4", "Loader makers"));
     game.write(at + "launcher.exe", std::vector<std::uint8_t>{'M', 'Z'});
+    game.write(at + "data/shopping - Copy.dat", "section prices\n");
   }
 }
 
@@ -232,24 +257,25 @@ TEST_P(Dropped, StandsForTheGameItBelongsTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Dropped,
-    testing::Values(DroppedCase{"TheGame", {"game.exe"}, {"game/game.exe"}, nullptr},
-                    DroppedCase{"TheGamesFolder", {"."}, {"game/game.exe"}, nullptr},
-                    DroppedCase{
-                        "ThePluginInScripts", {"scripts/wardrift.asi"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheLoader", {"dinput8.dll"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheLauncher", {"launcher.exe"}, {"game/game.exe"}, "W109"},
-                    DroppedCase{"TheShopFile", {"data/shopping.dat"}, {"game/game.exe"}, "W110"},
-                    DroppedCase{"TheDataFolder", {"data"}, {"game/game.exe"}, nullptr},
-                    DroppedCase{"TheScriptsFolder", {"scripts"}, {"game/game.exe"}, nullptr},
-                    // A player selects the game and the plug-in and drops both.
-                    DroppedCase{"TheGameAndThePlugin",
-                                {"game.exe", "scripts/wardrift.asi"},
-                                {"game/game.exe"},
-                                nullptr},
-                    DroppedCase{"TwoGamesEachInTurn",
-                                {"scripts/wardrift.asi", "../second"},
-                                {"game/game.exe", "second/game.exe"},
-                                "W109"}),
+    testing::Values(
+        DroppedCase{"TheGame", {"game.exe"}, {"game/game.exe"}, nullptr},
+        DroppedCase{"TheGamesFolder", {"."}, {"game/game.exe"}, nullptr},
+        DroppedCase{"ThePluginInScripts", {"scripts/wardrift.asi"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheLoader", {"dinput8.dll"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheLauncher", {"launcher.exe"}, {"game/game.exe"}, "W109"},
+        DroppedCase{"TheShopFile", {"data/shopping.dat"}, {"game/game.exe"}, "W110"},
+        DroppedCase{"ACopyOfTheShopFile", {"data/shopping - Copy.dat"}, {"game/game.exe"}, "W110"},
+        DroppedCase{"TheDataFolder", {"data"}, {"game/game.exe"}, nullptr},
+        DroppedCase{"TheScriptsFolder", {"scripts"}, {"game/game.exe"}, nullptr},
+        // A player selects the game and the plug-in and drops both.
+        DroppedCase{"TheGameAndThePlugin",
+                    {"game.exe", "scripts/wardrift.asi"},
+                    {"game/game.exe"},
+                    nullptr},
+        DroppedCase{"TwoGamesEachInTurn",
+                    {"scripts/wardrift.asi", "../second"},
+                    {"game/game.exe", "second/game.exe"},
+                    "W109"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Dropped, AShopFileOutsideAGamesDataFolderIsSentToTheCatalogueTool) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "catalogue/catalogue_path.h"
@@ -708,7 +709,7 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 class ShopFile : public testing::TestWithParam<ShopCase> {};
 
 constexpr const char* kDefaultsOnly =
-    "Defaults only: Wardrift will dress the player in the default outfit only.";
+    "Defaults only: Wardrift will only ever dress the player in the default outfit.";
 
 TEST_P(ShopFile, IsReadByThePluginsReaderAndSaysInTheFirstLineWhenOnlyDefaultsCanCome) {
   const ShopCase& c = GetParam();

@@ -5,16 +5,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/common/tests/temporary_folder.h"
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/doctor.h"
 
 namespace wardrift::doctor::testing_support {
+
+using wardrift::testing_support::TemporaryFolder;
 
 struct DoctorRun {
   int exitCode;
@@ -25,21 +27,11 @@ struct DoctorRun {
 
 class GameCopy {
  public:
-  GameCopy() {
-    std::random_device device;
-    root_ = std::filesystem::temp_directory_path() /
-            ("wardrift-doctor-test-" + std::to_string(device()));
-    // One level down: the folder above the game is the test's own, not the
-    // system's temporary folder with whatever programs others left there.
-    folder_ = root_ / "game";
+  // One level down: the folder above the game is the test's own, not the
+  // system's temporary folder with whatever programs others left there.
+  GameCopy() : folder_(pathFromUtf8(root_.at("game"))) {
     std::filesystem::create_directories(folder_);
   }
-  ~GameCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  GameCopy(const GameCopy&) = delete;
-  GameCopy& operator=(const GameCopy&) = delete;
 
   // Moves the game into a subfolder named `name` (UTF-8). Call before
   // writing any file.
@@ -130,7 +122,7 @@ class GameCopy {
 
   static constexpr const char* kExecutable = "game.exe";
   static constexpr std::size_t kUnwrapped = 100000;
-  std::filesystem::path root_;
+  TemporaryFolder root_;
   std::filesystem::path folder_;
 };
 

@@ -20,6 +20,11 @@
 #include "tools/doctor/messages.h"
 #include "verdict_folders.h"
 
+namespace wardrift {
+// tests/translated_english.txt: en.txt as the translations last followed it.
+extern const std::string_view kTranslatedEnglish;
+}  // namespace wardrift
+
 namespace wardrift::doctor {
 namespace {
 
@@ -49,6 +54,22 @@ TEST(DoctorCatalogues, HaveEveryEnglishMessageWithTheSameArgumentsAndNoOther) {
     for (std::string_view id : messages.ids()) {
       EXPECT_TRUE(english.find(id)) << language.code << " has " << id << ", which English has not";
     }
+  }
+}
+
+// A change of the English names each message whose translations must
+// follow it: once every language has, tests/translated_english.txt becomes
+// a copy of en.txt again.
+TEST(DoctorCatalogues, FollowTheEnglishAsItIsNow) {
+  const MessageCatalogue& english = englishMessages();
+  MessageCatalogue translated(kTranslatedEnglish);
+  for (std::string_view id : english.ids()) {
+    EXPECT_EQ(english.find(id), translated.find(id))
+        << id << ": the translations follow other English; bring every language up to it, then "
+        << "copy messages/en.txt to tests/translated_english.txt";
+  }
+  for (std::string_view id : translated.ids()) {
+    EXPECT_TRUE(english.find(id)) << id << " is no longer in English";
   }
 }
 
@@ -173,7 +194,7 @@ TEST(LangOption, NamesTheLanguagesWhenItsCodeIsUnknownOrMissing) {
   const Case cases[] = {
       {{"--lang", "pt"}, "unknown language pt for --lang (the languages: " + codes + ")"},
       {{"--lang=klingon"}, "unknown language klingon for --lang (the languages: " + codes + ")"},
-      {{"--lang="}, "unknown language  for --lang (the languages: " + codes + ")"},
+      {{"--lang="}, "--lang without a language (the languages: " + codes + ")"},
       {{"--lang"}, "--lang without a language (the languages: " + codes + ")"},
   };
   for (const Case& c : cases) {
@@ -183,6 +204,16 @@ TEST(LangOption, NamesTheLanguagesWhenItsCodeIsUnknownOrMissing) {
     EXPECT_EQ(run.err, "wardrift-doctor: " + c.err + "\n");
   }
   EXPECT_THAT(game.runWith({"--help"}).out, HasSubstr(codes));
+}
+
+TEST(LangOption, CountsWhereverItStandsOnTheLine) {
+  GameCopy game;
+  std::string russianHelp = game.runWith({"--lang", "ru", "--help"}).out;
+  EXPECT_EQ(game.runWith({"--help", "--lang", "ru"}).out, russianHelp);
+  EXPECT_NE(game.runWith({"--help"}).out, russianHelp);
+  EXPECT_EQ(game.runWith({"--bogus", "--lang", "de"}).err,
+            oneLineError("wardrift-doctor",
+                         messagesIn("de").format({"unknown-option", {{"option", "--bogus"}}})));
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ TEST(TextReport, SaysTheVerdictThenWhatStopsWardriftThenEachRowThenTheFilesRead)
             "  [ok] This is build 1001 of the game, one that Wardrift knows.\n"
             "       Details: signature 0x53EC8B55\n"
             "  [ok] Wardrift can hook into the game's frames.\n"
-            "       Details: signature 0x53EC8B55\n"
             "  [ok] The moment Wardrift waits for is in the game's code.\n"
             "       Details: watched_call 0x005D1FB0\n"
             "  [ok] data\\shopping.dat has clothes for Wardrift to draw. The doctor counts\n"
