@@ -12,7 +12,7 @@ namespace wardrift {
 namespace {
 
 bool writeBytes(std::FILE* file, std::string_view bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 #ifdef _WIN32

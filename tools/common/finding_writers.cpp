@@ -15,32 +15,6 @@ Json messageJson(const Message& message, const MessageCatalogue& messages) {
   return {{"message_id", message.id}, {"message", messages.format(message)}, {"args", args}};
 }
 
-void writeOneLine(const Json& value, std::string& out) {
-  auto scalar = [](const Json& v) {
-    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  const char* separator = "";
-  if (value.is_object()) {
-    out += '{';
-    for (const auto& [key, member] : value.items()) {
-      out += separator + scalar(Json(key)) + ": ";
-      writeOneLine(member, out);
-      separator = ", ";
-    }
-    out += '}';
-  } else if (value.is_array()) {
-    out += '[';
-    for (const Json& element : value) {
-      out += separator;
-      writeOneLine(element, out);
-      separator = ", ";
-    }
-    out += ']';
-  } else {
-    out += scalar(value);
-  }
-}
-
 }  // namespace
 
 std::string compilerStyleLine(const Finding& finding, const MessageCatalogue& messages) {
@@ -72,9 +46,30 @@ Json findingJson(const Finding& finding, const MessageCatalogue& messages) {
           {"details", details}};
 }
 
+// The library's compact form in one pass, then a space after each comma and
+// colon that stands outside a string.
 std::string oneLineJson(const Json& value) {
+  std::string compact = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string line;
-  writeOneLine(value, line);
+  line.reserve(compact.size() + compact.size() / 8);
+  bool inString = false;
+  bool escaped = false;
+  for (char c : compact) {
+    line += c;
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == ',' || c == ':') {
+      line += ' ';
+    }
+  }
   return line;
 }
 

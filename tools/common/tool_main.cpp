@@ -72,6 +72,23 @@ std::size_t outputWidth() {
 void useLineEnds(std::FILE*, LineEnds) {}
 #endif
 
+// Writes the output the run made, then the output it makes as it is written:
+// whether all of it went out. What that making throws ends the output and
+// becomes the run's error.
+bool writeOutput(std::string_view tool, ToolResult& result) {
+  bool written = writeText(stdout, result.out);
+  if (written && result.moreOut) {
+    try {
+      written = result.moreOut([](std::string_view text) { return writeText(stdout, text); });
+    } catch (...) {
+      ToolResult failure = resultOfFailure(tool, std::current_exception());
+      result.exitCode = failure.exitCode;
+      result.err += failure.err;
+    }
+  }
+  return std::fflush(stdout) == 0 && written;
+}
+
 // Runs the tool and writes what it gives: its exit code.
 int runAndWrite(std::string_view tool, const std::vector<std::string>& args,
                 const ToolContext& context, const ToolRunFn& run, ToolResult& result) {
@@ -81,7 +98,7 @@ int runAndWrite(std::string_view tool, const std::vector<std::string>& args,
     result = resultOfFailure(tool, std::current_exception());
   }
   useLineEnds(stdout, result.lineEnds);
-  bool written = writeText(stdout, result.out);
+  bool written = writeOutput(tool, result);
   useLineEnds(stdout, LineEnds::kText);
   writeText(stderr, result.err);
   if (!written) {

@@ -20,9 +20,16 @@ enum class LineEnds {
   kLfOnly,  // always LF: output for programs that split it at LF (--picks, --draw)
 };
 
+// Writes a piece of standard output; false when it could not.
+using TextWriter = std::function<bool(std::string_view text)>;
+
 struct ToolResult {
   int exitCode = kExitDone;
   std::string out;  // standard output, lines ended by '\n'
+  // Output too large to hold whole (on a huge shop file): made piece by piece
+  // after `out`, as the shell writes it, from what the run left it; false
+  // when a write failed.
+  std::function<bool(const TextWriter& write)> moreOut;
   std::string err;  // standard error, lines ended by '\n'
   LineEnds lineEnds = LineEnds::kText;
   bool forPrograms = false;  // output meant for programs: the tool never waits for Enter
@@ -42,6 +49,18 @@ struct ToolContext {
   // systemLanguageTags); none in a test, which then reads English.
   std::vector<std::string> systemLanguages = {};
 };
+
+// `out` and then everything `moreOut` makes, as one text (for tests).
+inline std::string allOutput(const ToolResult& result) {
+  std::string text = result.out;
+  if (result.moreOut) {
+    result.moreOut([&text](std::string_view piece) {
+      text += piece;
+      return true;
+    });
+  }
+  return text;
+}
 
 using ToolRunFn =
     std::function<ToolResult(const std::vector<std::string>& args, const ToolContext& context)>;

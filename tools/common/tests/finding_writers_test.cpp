@@ -62,6 +62,9 @@ TEST(OneLineJson, ReplacesBytesThatAreNotUtf8AndEscapesControlCharacters) {
   EXPECT_EQ(oneLineJson(Json{{"path", "/games/\xe9t\xe9\x1b"}}),
             "{\"path\": \"/games/\xef\xbf\xbdt\xef\xbf\xbd\\u001b\"}");
   EXPECT_EQ(oneLineJson(Json::array({1, "a", nullptr})), "[1, \"a\", null]");
+  // Commas, colons, quotes and backslashes inside strings stay as they are.
+  EXPECT_EQ(oneLineJson(Json{{"k:,", "a,b: \"c\\\",d\\"}, {"n", {{"x", true}}}}),
+            R"({"k:,": "a,b: \"c\\\",d\\", "n": {"x": true}})");
 }
 
 TEST(Codes, AreUniqueAndEachHasATitle) {
