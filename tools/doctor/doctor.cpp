@@ -8,6 +8,7 @@
 #include "tools/common/codes.h"
 #include "tools/common/display_text.h"
 #include "tools/common/exit_codes.h"
+#include "tools/common/language.h"
 #include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/arguments.h"
@@ -31,7 +32,7 @@ void refuse(const DoctorError& error, bool json, const MessageCatalogue& message
   std::string line = oneLineError(kTool, shownText(messages.format(error.finding.message)));
   line.pop_back();  // its line end
   result.err += (json ? line : wrapText(line, width, 0, 2)) + '\n';
-  if (json) result.out += jsonError(error, messages);
+  if (json) result.out += jsonError(error, englishMessages());
 }
 
 ToolResult printed(std::string out) {
@@ -73,7 +74,7 @@ ToolResult reportOf(const std::vector<Outcome>& outcomes, bool json, const ToolC
     const Examination& examination = std::get<Examination>(outcome);
     result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
     if (json) {
-      result.out += jsonReport(examination, messages);
+      result.out += jsonReport(examination, englishMessages());
     } else {
       if (!result.out.empty()) result.out += '\n';
       result.out += textReport(examination, messages, context.outputWidth);
@@ -82,11 +83,8 @@ ToolResult reportOf(const std::vector<Outcome>& outcomes, bool json, const ToolC
   return result;
 }
 
-}  // namespace
-
-ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
-  const MessageCatalogue& messages = englishMessages();
-  DoctorArguments arguments = parseArguments(args);
+ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
+               const MessageCatalogue& messages) {
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
       return printed(usageText(messages, context.outputWidth));
@@ -96,6 +94,16 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
       break;
   }
   return answer(arguments, context, messages).result;
+}
+
+}  // namespace
+
+ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
+  DoctorArguments arguments = parseArguments(args);
+  const MessageCatalogue& messages = playersMessages(arguments, context);
+  ToolResult result = run(arguments, context, messages);
+  result.closePrompt = messages.format({"press-enter", {}});
+  return result;
 }
 
 Answer answer(const DoctorArguments& arguments, const ToolContext& context,
@@ -109,6 +117,13 @@ Answer answer(const DoctorArguments& arguments, const ToolContext& context,
     given.result = reportOf(given.outcomes, arguments.json, context, messages);
   }
   return given;
+}
+
+// The player reads the language --lang names, else the system's; programs
+// read the JSON in English whatever the language.
+const MessageCatalogue& playersMessages(const DoctorArguments& arguments,
+                                        const ToolContext& context) {
+  return messagesIn(arguments.language.value_or(chosenLanguage(context.systemLanguages)));
 }
 
 }  // namespace wardrift::doctor

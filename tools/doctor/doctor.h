@@ -30,6 +30,11 @@ struct Answer {
 Answer answer(const DoctorArguments& arguments, const ToolContext& context,
               const MessageCatalogue& messages);
 
+// The catalogue the player reads: the language --lang names, else the
+// system's (the JSON is English whatever it is).
+const MessageCatalogue& playersMessages(const DoctorArguments& arguments,
+                                        const ToolContext& context);
+
 // Runs the doctor on its command-line arguments (without the program name);
 // the context's program path is where it looks for the game when none is
 // given. Exit code 0 ready, 1 will not re-dress, 2 not the game or bad input.

@@ -9,7 +9,6 @@
 
 #include "tools/common/utf8_file.h"
 #include "tools/doctor/arguments.h"
-#include "tools/doctor/messages.h"
 #include "tools/doctor/window_display.h"
 #include "tools/doctor/window_entry.h"
 #include "tools/doctor/window_run.h"
@@ -76,7 +75,7 @@ bool opensAWindow(int argc, wchar_t** argv) {
 ToolResult runWindow(const std::vector<std::string>& args, const ToolContext& context) {
   // Opening a folder may start a shell extension, which asks for COM.
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  WindowRun run = runForWindow(args, context, englishMessages());
+  WindowRun run = runForWindow(args, context);
   showDoctorWindow(run.window);
   if (SUCCEEDED(com)) CoUninitialize();
   ToolResult result;

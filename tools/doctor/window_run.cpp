@@ -5,9 +5,10 @@
 
 namespace wardrift::doctor {
 
-WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context,
-                       const MessageCatalogue& messages) {
-  Answer given = answer(parseArguments(args), context, messages);
+WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context) {
+  DoctorArguments arguments = parseArguments(args);
+  const MessageCatalogue& messages = playersMessages(arguments, context);
+  Answer given = answer(arguments, context, messages);
   return {windowOf(given.outcomes, given.result.out + given.result.err, messages),
           given.result.exitCode};
 }

@@ -16,9 +16,8 @@ struct WindowRun {
   int exitCode;  // as the same run from a prompt gives it
 };
 
-// The report to copy is what a prompt shows for `context`: the text, then
-// the error lines.
-WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context,
-                       const MessageCatalogue& messages);
+// In the player's language, as from a prompt; the report to copy is what a
+// prompt shows for `context`: the text, then the error lines.
+WindowRun runForWindow(const std::vector<std::string>& args, const ToolContext& context);
 
 }  // namespace wardrift::doctor

@@ -112,8 +112,7 @@ TEST_P(WindowOfAGame, ShowsTheTextReportRowForRowWithItsIconAndButtons) {
   GameCopy game;
   GetParam().make(game);
   DoctorRun text = game.run();
-  WindowRun shown =
-      runForWindow({game.executable()}, {game.folder(), kUnwrapped}, englishMessages());
+  WindowRun shown = runForWindow({game.executable()}, {game.folder(), kUnwrapped});
   const DoctorWindow& window = shown.window;
 
   EXPECT_EQ(shown.exitCode, text.exitCode);
@@ -210,8 +209,7 @@ TEST_P(WindowOfARefusal, ShowsTheReasonAsAProblemWithNothingToOpen) {
     if (arg == "GAME") arg = game.executable();
   }
   DoctorRun text = game.runWith(args);
-  WindowRun shown =
-      runForWindow(args, {game.folder() + "/wardrift-doctor.exe", kUnwrapped}, englishMessages());
+  WindowRun shown = runForWindow(args, {game.folder() + "/wardrift-doctor.exe", kUnwrapped});
   const DoctorWindow& window = shown.window;
 
   EXPECT_EQ(shown.exitCode, text.exitCode);
@@ -294,7 +292,7 @@ TEST(WindowOfSeveralGames, SaysSoAndShowsEachInTurnWithTheHeaviestIconAndNoFolde
   writePlugin(noLoader);
   std::vector<std::string> args{ready.executable(), noLoader.folder()};
   DoctorRun text = ready.runWith(args);
-  WindowRun shown = runForWindow(args, {ready.folder(), kUnwrapped}, englishMessages());
+  WindowRun shown = runForWindow(args, {ready.folder(), kUnwrapped});
   const DoctorWindow& window = shown.window;
 
   EXPECT_EQ(shown.exitCode, text.exitCode);
@@ -316,7 +314,7 @@ TEST(WindowOfSeveralGames, SaysSoAndShowsEachInTurnWithTheHeaviestIconAndNoFolde
 TEST(WindowWords, AreAllInTheDoctorsCatalogue) {
   GameCopy game;
   writeGame(game);
-  DoctorWindow window = runForWindow({game.executable()}, {}, englishMessages()).window;
+  DoctorWindow window = runForWindow({game.executable()}, {}).window;
   for (const std::string* word : {&window.title, &window.showFilesRead, &window.hideFilesRead,
                                   &window.versionLine, &window.reportCopied}) {
     EXPECT_FALSE(word->empty());
