@@ -15,9 +15,11 @@ export WINEDEBUG=-all
 # No network here: keep wine from offering to download Mono and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# locales-all: the doctor is tested under wine in each of its languages, which
+# wine takes from the locale its process runs in.
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686 wine wine32:i386 zip unzip clang-14 libclang-rt-14-dev clang-format
-  nlohmann-json3-dev)
+  nlohmann-json3-dev locales-all)
 
 format_check() {  # the code follows .clang-format
   git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror

@@ -3,15 +3,29 @@
 
 # The texts with CR LF line ends, for Windows editors; the version from project().
 set(release_texts ${CMAKE_BINARY_DIR}/release)
-configure_file(packaging/Wardrift.txt.in ${release_texts}/Wardrift.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(packaging/CHANGELOG.txt ${release_texts}/CHANGELOG.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE ${release_texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+# The players' text in each of its languages (Wardrift.txt in English,
+# Wardrift.ru.txt and so on), UTF-8 behind a byte order mark: without one,
+# Notepad before Windows 10 reads a text as the system's code page.
+string(ASCII 239 187 191 utf8_byte_order_mark)
+file(GLOB players_texts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/packaging
+  ${PROJECT_SOURCE_DIR}/packaging/Wardrift*.txt.in)
+set(release_players_texts "")
+foreach(text IN LISTS players_texts)
+  string(REGEX REPLACE "\\.in$" "" name ${text})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/${text})
+  file(READ packaging/${text} body)
+  file(CONFIGURE OUTPUT ${release_texts}/${name} CONTENT "${utf8_byte_order_mark}${body}" @ONLY
+    NEWLINE_STYLE CRLF)
+  list(APPEND release_players_texts ${release_texts}/${name})
+endforeach()
 
 # The plug-in of its own win32 thread model build (see src/plugin).
 install(PROGRAMS ${WARDRIFT_PLUGIN_DLL} DESTINATION .)
 install(TARGETS wardrift-doctor wardrift-catalogue RUNTIME DESTINATION .)
-install(FILES ${release_texts}/Wardrift.txt ${release_texts}/CHANGELOG.txt
-  ${release_texts}/LICENSE.txt DESTINATION .)
+install(FILES ${release_players_texts} ${release_texts}/CHANGELOG.txt ${release_texts}/LICENSE.txt
+  DESTINATION .)
 
 # CPack stages what the rules above install; cmake/release_zip.cmake adds
 # SHA256SUMS.txt and packs the zip, the same bytes from every build of one

@@ -1,7 +1,7 @@
 // Every output form of the catalogue tool on one shop file of arbitrary
 // bytes: the report, --check, --why (a name of the file, and one a letter
 // short of it), --picks, --draw, and the JSON of the report, --check and
-// --why. The item table is made from the file's first fields. A broken
+// --why. The item table is made from the first fields of the file's lines. A broken
 // invariant aborts; reading outside a buffer is caught by the sanitizer.
 #include <nlohmann/json.hpp>
 
@@ -26,13 +26,16 @@
 namespace wardrift::fuzz {
 namespace {
 
-// The table: the first field of each row, flagged by the seed's bits.
-std::optional<ItemTable> tableOf(const ShopReading& shop, const ShopInput& input) {
+// The table: the first field of each line, flagged by the seed's bits.
+std::optional<ItemTable> tableOf(const ShopInput& input) {
   if (input.tableSeed % 4 == 0) return std::nullopt;
   ItemTable table{{}, input.itemCount % 700};
-  for (const PieceRow& row : shop.rows) {
-    Fields fields = row.fields();
-    if (fields.empty() || table.positions.size() == 600) continue;
+  std::string_view text = input.text();
+  for (std::size_t at = 0; at < text.size() && table.positions.size() < 600;) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    Fields fields = fieldsOf(text.substr(at, std::min<std::size_t>(end - at, kMaxPieceBytes)));
+    at = end + 1;
+    if (fields.empty()) continue;
     auto bit = static_cast<std::uint8_t>(input.tableSeed >> (table.positions.size() % 64) & 1);
     table.positions.emplace_back(std::string(fields[0]), bit);
   }
@@ -59,7 +62,7 @@ void requireRowsArePieces(const ShopReading& shop) {
   for (; reader.next(); ++row) {
     require(row < shop.rows.size(), "a row for each piece");
     std::string_view piece(reader.piece(), reader.pieceLength() - (reader.endsLine() ? 1 : 0));
-    require(shop.rows[row].text == piece, "a row views the bytes of its piece");
+    require(shop.rows[row].text() == piece, "a row views the bytes of its piece");
     require(shop.rows[row].endsLine == reader.endsLine(), "a row ends a line as its piece does");
   }
   require(row == shop.rows.size(), "no row without its piece");
@@ -94,11 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace wardrift;
   using namespace wardrift::fuzz;
   ShopInput input = splitShopInput(data, size);
-  std::optional<ItemTable> table;
-  {
-    OfflineHost first;
-    table = tableOf(readShop("shop.dat", input.file, std::nullopt, first), input);
-  }
+  std::optional<ItemTable> table = tableOf(input);
   OfflineHost host;
   ShopReading shop = readShop("shop.dat", std::move(input.file), std::move(table), host);
   requireRowsArePieces(shop);

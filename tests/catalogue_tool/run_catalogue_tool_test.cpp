@@ -273,13 +273,16 @@ TEST(RunCatalogueTool, TheItemTablesErrorLineEscapesTheControlBytesOfTheTable) {
 }
 
 #ifdef _WIN32
-// cmd hands "C:\Games\shop.dat\"" over with a quote at its end.
-TEST(RunCatalogueTool, TakesFileAndTableAsCmdHandsThemOver) {
-  std::string shop = kFixtures + "small_shop.dat";
+// cmd hands "C:\Games\shop.dat\"" over with a quote at its end; the long-path
+// and device prefixes name the same file (wine's drive Z: is the root).
+TEST(RunCatalogueTool, TakesFileAndTableInTheFormsWindowsHandsThemOver) {
+  std::string shop = "Z:" + kFixtures + "small_shop.dat";
   std::replace(shop.begin(), shop.end(), '/', '\\');
-  ToolResult result =
-      runCatalogueTool({"--picks", "--items", kFixtures + "small_items.txt\"", shop + "\""});
-  EXPECT_EQ(result.exitCode, kExitDone) << result.err;
+  for (const std::string& given : {shop + "\"", "\\\\?\\" + shop, "\\\\.\\" + shop}) {
+    ToolResult result =
+        runCatalogueTool({"--picks", "--items", kFixtures + "small_items.txt\"", given});
+    EXPECT_EQ(result.exitCode, kExitDone) << given << ": " << result.err;
+  }
 }
 #else
 TEST(RunCatalogueTool, RefusesADeviceAsFileOrTableRatherThanReadingIt) {

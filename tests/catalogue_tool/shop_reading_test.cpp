@@ -112,16 +112,16 @@ TEST(ShopReading, NumbersLinesAndThePiecesOfALongLine) {
   EXPECT_EQ(placeName(shop.rows[2].place()), "line 2, piece 2");
   EXPECT_EQ(shop.rows[2].lineBytes, 600u);
   // A piece is its bytes in the file, its line end left out.
-  EXPECT_EQ(shop.rows[0].text, "a");
-  EXPECT_EQ(shop.rows[1].text, std::string(511, 'x'));
-  EXPECT_EQ(shop.rows[2].text, std::string(89, 'x'));
+  EXPECT_EQ(shop.rows[0].text(), "a");
+  EXPECT_EQ(shop.rows[1].text(), std::string(511, 'x'));
+  EXPECT_EQ(shop.rows[2].text(), std::string(89, 'x'));
   // A lone CR is no line end.
   EXPECT_EQ(placeName(shop.rows[3].place()), "line 3");
   // At the start of a line of output: the piece by the column of its first byte.
   EXPECT_EQ(placePrefix(shop.fileName, shop.rows[0].place()), "shop.dat:1:");
   EXPECT_EQ(placePrefix(shop.fileName, shop.rows[1].place()), "shop.dat:2:1:");
   EXPECT_EQ(placePrefix(shop.fileName, shop.rows[2].place()), "shop.dat:2:512:");
-  EXPECT_EQ(shop.rows[3].text, "b\rc");
+  EXPECT_EQ(shop.rows[3].text(), "b\rc");
   Fields fields = shop.rows[3].fields();
   EXPECT_EQ(fields.size(), 2u);
   EXPECT_EQ(fields[0], "b");

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "tools/catalogue/input_error.h"
+#include "tools/catalogue/input_limits.h"
 #include "tools/catalogue/shuffled_slots.h"
 #include "tools/common/codes.h"
 #include "tools/common/command_line.h"
@@ -14,37 +15,40 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: wardrift-catalogue [--items TABLE] [--item-count N] [--json]\n"
-    "                          [--check [--ignore CODE[,CODE...]] | --why NAME | --picks |\n"
-    "                           --draw N --seed S] FILE...\n"
-    "Reads FILE as the plug-in reads the host's shop file and tells what it makes of it;\n"
-    "several FILEs each in turn (--picks and --draw take one). A game's folder or its data\n"
-    "folder stands for its shop file; with no argument at all, the shop file beside the\n"
-    "program (or in the game's folder it stands in).\n"
-    "  (no form)       a report: where the clothes section begins and ends, notes on what\n"
-    "                  the reader did where something else was most likely meant, each\n"
-    "                  entry line taken or not taken and why, and the chance of every\n"
-    "                  outcome of the eight shuffled slots\n"
+    "         [--check [--ignore CODE[,CODE...]] | --why NAME | --picks |\n"
+    "          --draw N --seed S] FILE...\n"
+    "Reads FILE as the plug-in reads the host's shop file and tells what it makes\n"
+    "of it; several FILEs each in turn (--picks and --draw take one). A game's\n"
+    "folder or its data folder stands for its shop file; with no argument at all,\n"
+    "the shop file beside the program (or in the game's folder it stands in).\n"
+    "  (no form)       a report: where the clothes section begins and ends, notes\n"
+    "                  on what the reader did where something else was most likely\n"
+    "                  meant, each entry line taken or not taken and why, the\n"
+    "                  chance of every outcome of the eight shuffled slots, and a\n"
+    "                  summary\n"
     "  --check         only the notes and the entry lines not taken, one a line as\n"
-    "                  FILE:LINE: warning CODE: ...; exit status 1 when there is any, 0\n"
-    "                  (and no output) for a clean file\n"
-    "  --ignore CODES  with --check: the notes of these codes (W213,W222) are accepted\n"
-    "  --why NAME      every line naming NAME as item or part, what became of it, and\n"
-    "                  NAME's chance per re-dress\n"
+    "                  FILE:LINE: warning CODE: ...; exit status 1 when there is\n"
+    "                  any, 0 (and no output) for a clean file\n"
+    "  --ignore CODES  with --check: the notes of these codes (W213,W222) accepted\n"
+    "  --why NAME      every line naming NAME as item or part, what became of it,\n"
+    "                  and NAME's chance per re-dress\n"
     "  --json          the report, --check or --why as one JSON object\n"
     "  --picks         the catalogue alone, one pick a line: slot<TAB>item<TAB>part\n"
-    "  --draw N        N outfits, one a line: item/part for slots {slots},\n"
-    "                  '-' for no pick\n"
-    "  --seed S        seed of the draw's MT19937, 0 to 4294967295 (needed by --draw)\n"
+    "  --draw N        N outfits, one a line: item/part for slots\n"
+    "                  {slots}, '-' for no pick\n"
+    "  --seed S        seed of the draw's MT19937, 0 to 4294967295 (for --draw)\n"
     "  --items TABLE   the host's item table, one position a line: NAME FLAG or\n"
     "                  NAME,FLAG (FLAG 0: not flagged, any other integer: flagged;\n"
     "                  blank and # lines take no position); without it every item\n"
     "                  counts as flagged\n"
-    "  --item-count N  the table's itemCount, 0 to 4294967295 (default: TABLE's positions)\n"
+    "  --item-count N  the table's itemCount, 0 to 4294967295 (default: TABLE's\n"
+    "                  positions)\n"
     "  --help          this text\n"
     "  --version       the tool's version\n"
-    "Exit status: 0 done; 1 the output could not be written (with --check: the file has\n"
-    "notes or entry lines not taken); 2 a bad argument, or a FILE or TABLE that cannot be\n"
-    "read (with --check also an output that could not be written).\n";
+    "Exit status: 0 done; 1 the output could not be written (with --check: the\n"
+    "file has notes or entry lines not taken); 2 a bad argument, or a FILE or\n"
+    "TABLE that cannot be read or used (past {limit} MB, no shop file); with --check\n"
+    "also an output that could not be written.\n";
 
 [[noreturn]] void badArgument(std::string_view id, std::vector<MessageArg> args = {}) {
   throw InputError(code::kCatalogueBadArgument, {id, std::move(args)});
@@ -193,7 +197,9 @@ ToolOptions parseArguments(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-  return fillIn(kUsage, std::vector<MessageArg>{{"slots", shuffledSlotList(" ", " ")}});
+  return fillIn(kUsage,
+                std::vector<MessageArg>{{"slots", shuffledSlotList(" ", " ")},
+                                        {"limit", std::to_string(kLargestInputBytes >> 20)}});
 }
 
 }  // namespace wardrift

@@ -25,7 +25,7 @@ std::optional<std::uint32_t> flaggedAfterFirst(const ItemTable& table,
 std::optional<std::int32_t> slotRead(const PieceRow& piece) {
   if (piece.entry == PieceRow::Entry::kTaken) return piece.slot;
   if (piece.entry == PieceRow::Entry::kNotTaken &&
-      piece.why != EntryRejection::kFewerThanFourFields) {
+      piece.rejection() != EntryRejection::kFewerThanFourFields) {
     return piece.slot;
   }
   return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::size_t> fieldsBeforeEmptyField(std::string_view text) {
 std::optional<Finding> emptyFieldNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
   if (piece.entry == PieceRow::Entry::kNone) return std::nullopt;
-  std::optional<std::size_t> before = fieldsBeforeEmptyField(piece.text);
+  std::optional<std::size_t> before = fieldsBeforeEmptyField(piece.text());
   Fields fields = piece.fields();
   // After the fourth field, the fields that move up are not read.
   if (!before || *before >= 4 || *before > fields.size()) return std::nullopt;

@@ -45,7 +45,7 @@ Fields fieldsOf(std::string_view pieceText) {
 }
 
 Fields PieceRow::fields() const {
-  return fieldsOf(text);
+  return fieldsOf(text());
 }
 
 std::optional<TakenEntry> PieceRow::taken() const {
@@ -56,7 +56,7 @@ std::optional<TakenEntry> PieceRow::taken() const {
 
 std::optional<NotTakenEntry> PieceRow::notTaken() const {
   if (entry != Entry::kNotTaken) return std::nullopt;
-  return NotTakenEntry{why, fields()[0], slot};
+  return NotTakenEntry{rejection(), fields()[0], slot};
 }
 
 bool PieceRow::isComment() const {

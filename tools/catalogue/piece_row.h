@@ -62,29 +62,35 @@ Place findingPlace(std::string_view file, const LinePlace& place);
 // A piece as places in the file, not copies: its text is a view of the
 // shop's bytes, and its fields are found again when asked for.
 struct PieceRow {
+  PieceRow() : read(false), beginsClothes(false), endsClothes(false) {}
+
   // Its bytes in the file, its line end (LF, or CR LF) left out; NUL bytes kept.
-  std::string_view text;
-  std::uint32_t line = 1;       // from 1
-  std::uint32_t number = 1;     // 1 for the first piece of its line
-  std::uint32_t lineBytes = 0;  // of its whole line, its line end not counted
-  bool endsLine = false;        // the line's end follows it
-  bool lineIsCut = false;       // its line was cut into more than one piece
-  Section section = Section::kBeforePrices;
-
-  // What the reader told its observer about the piece. A piece past the end
-  // line was never given to it.
-  bool read = false;
-  bool beginsClothes = false;
-  bool endsClothes = false;
-  enum class Entry : std::uint8_t { kNone, kTaken, kNotTaken } entry = Entry::kNone;
-  EntryRejection why = EntryRejection::kFewerThanFourFields;  // for kNotTaken
-  std::int32_t slot = 0;                                      // for an entry
-
+  std::string_view text() const { return {start, length}; }
   Fields fields() const;
   std::optional<TakenEntry> taken() const;
   std::optional<NotTakenEntry> notTaken() const;
   LinePlace place() const { return {line, lineIsCut ? number : 0}; }
   bool isComment() const;
+
+  // The members in an order that packs them: a file holds many rows.
+  const char* start = nullptr;  // of its text, in the shop's bytes
+  std::uint32_t line = 1;       // from 1
+  std::uint32_t number = 1;     // 1 for the first piece of its line
+  std::uint32_t lineBytes = 0;  // of its whole line, its line end not counted
+  std::int32_t slot = 0;        // for an entry
+  std::uint16_t length = 0;     // of its text: at most a piece's 511 bytes
+  bool endsLine = false;        // the line's end follows it
+  bool lineIsCut = false;       // its line was cut into more than one piece
+  Section section = Section::kBeforePrices;
+  // What the reader told its observer about the piece. A piece past the end
+  // line was never given to it.
+  enum class Entry : std::uint8_t { kNone, kTaken, kNotTaken } entry = Entry::kNone;
+  bool read : 1;
+  bool beginsClothes : 1;
+  bool endsClothes : 1;
+  std::uint8_t why = 0;  // an EntryRejection, for kNotTaken
+
+  EntryRejection rejection() const { return static_cast<EntryRejection>(why); }
 };
 
 // The first four fields of a piece's text as the reader's tokenizer gives

@@ -35,7 +35,8 @@ std::vector<PieceRow> rowsOf(std::span<const std::uint8_t> bytes) {
     row.number = sameLine ? rows.back().number + 1 : 1;
     row.endsLine = reader.endsLine();
     std::size_t length = reader.pieceLength() - (row.endsLine ? 1 : 0);
-    row.text = text.substr(at, length);
+    row.start = text.data() + at;
+    row.length = static_cast<std::uint16_t>(length);
     at += length;
     if (row.endsLine) at += text[at] == '\r' ? 2 : 1;
     rows.push_back(row);
@@ -44,7 +45,7 @@ std::vector<PieceRow> rowsOf(std::span<const std::uint8_t> bytes) {
   for (std::size_t first = 0, end = 0; first < rows.size(); first = end) {
     std::size_t lineBytes = 0;
     for (end = first; end < rows.size() && rows[end].line == rows[first].line; ++end) {
-      lineBytes += rows[end].text.size();
+      lineBytes += rows[end].length;
     }
     for (std::size_t i = first; i < end; ++i) {
       rows[i].lineIsCut = end - first > 1;
@@ -72,7 +73,7 @@ class RowObserver final : public CatalogueObserver {
   }
   void entryNotTaken(std::uint32_t, EntryRejection why, const char*, std::int32_t slot) override {
     current().entry = PieceRow::Entry::kNotTaken;
-    current().why = why;
+    current().why = static_cast<std::uint8_t>(why);
     current().slot = slot;
   }
 

@@ -65,7 +65,7 @@ std::optional<Finding> utf16Note(const ShopReading& shop) {
 
 std::optional<Finding> byteOrderMarkNote(const ShopReading& shop) {
   if (shop.encoding != TextEncoding::kUtf8WithMark) return std::nullopt;
-  Fields fields = fieldsOf(shop.rows[0].text.substr(kUtf8ByteOrderMark.size()));
+  Fields fields = fieldsOf(shop.rows[0].text().substr(kUtf8ByteOrderMark.size()));
   bool hidesSection = !fields.empty() && fields[0] == "section";
   Message message{hidesSection ? "shop.byte_order_mark_hides_section" : "shop.byte_order_mark", {}};
   return fileNote(shop, 1,
@@ -75,7 +75,7 @@ std::optional<Finding> byteOrderMarkNote(const ShopReading& shop) {
 std::optional<Finding> crOnlyNote(const ShopReading& shop) {
   if (!singleByteText(shop) || shop.hasLineFeed) return std::nullopt;
   std::size_t hidden = 0;
-  for (const PieceRow& row : shop.rows) hidden += hiddenLineEnds(row.text);
+  for (const PieceRow& row : shop.rows) hidden += hiddenLineEnds(row.text());
   if (hidden == 0) return std::nullopt;
   Message message{hidden == 1 ? "shop.cr_only.one" : "shop.cr_only.other",
                   {numberArg("count", hidden)}};
@@ -116,7 +116,7 @@ std::optional<Finding> charsetNote(const ShopReading& shop) {
 
 std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row) {
   if (!singleByteText(shop) || !shop.hasLineFeed) return std::nullopt;
-  std::size_t hidden = hiddenLineEnds(shop.rows[row].text);
+  std::size_t hidden = hiddenLineEnds(shop.rows[row].text());
   if (hidden == 0) return std::nullopt;
   Message message{hidden == 1 ? "shop.lone_cr.one" : "shop.lone_cr.other",
                   {numberArg("count", hidden)}};
@@ -125,9 +125,9 @@ std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row) {
 
 std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row) {
   const PieceRow& piece = shop.rows[row];
-  std::size_t nul = piece.text.find('\0');
+  std::size_t nul = piece.text().find('\0');
   if (!singleByteText(shop) || nul == std::string::npos) return std::nullopt;
-  std::string_view rest = piece.text.substr(nul + 1);
+  std::string_view rest = piece.text().substr(nul + 1);
   if (!hasFieldByte(rest)) return std::nullopt;
   std::size_t byteOfLine = (piece.number - 1) * kMaxPieceBytes + nul + 1;
   std::size_t lost = rest.size();
@@ -142,16 +142,16 @@ std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row) {
   Fields fields = piece.fields();
   if (!singleByteText(shop) || piece.number == 1 || fields.empty()) return std::nullopt;
   const PieceRow& before = shop.rows[row - 1];
-  if (hiddenLineEnds(before.text) > 0 || hiddenLineEnds(piece.text) > 0) return std::nullopt;
+  if (hiddenLineEnds(before.text()) > 0 || hiddenLineEnds(piece.text()) > 0) return std::nullopt;
   std::vector<MessageArg> args{
       numberArg("line", piece.line),     numberArg("length", piece.lineBytes),
       numberArg("most", kMaxPieceBytes), numberArg("cut", (piece.number - 1) * kMaxPieceBytes),
       numberArg("piece", piece.number),  fieldArg(shop, "first", fields[0])};
   bool endsSection = shop.clothesEnd == row;
   std::string_view id = endsSection ? "shop.cut_line_ends_section" : "shop.cut_line";
-  std::string_view tail = lastField(before.text);
-  std::string_view head = firstField(piece.text);
-  if (before.text.find('\0') == std::string::npos && !tail.empty() && !head.empty()) {
+  std::string_view tail = lastField(before.text());
+  std::string_view head = firstField(piece.text());
+  if (before.text().find('\0') == std::string::npos && !tail.empty() && !head.empty()) {
     id = endsSection ? "shop.cut_field_ends_section" : "shop.cut_field";
     args.push_back(fieldArg(shop, "field", std::string(tail) + std::string(head)));
     args.push_back(numberArg("before", before.number));

@@ -3,8 +3,10 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include <cstdio>
 #include <iostream>
+
+#include "tools/common/console_text.h"
+#include "tools/common/tool_result.h"
 #endif
 
 namespace wardrift {
@@ -46,15 +48,15 @@ ToolConsole::~ToolConsole() {
 
 void ToolConsole::pauseIfItsOwn(bool machineOutput, std::ostream& out) const {
   out << std::flush;
-  pauseIfItsOwn(machineOutput);
+  pauseIfItsOwn(machineOutput, kEnglishClosePrompt);
 }
 
-void ToolConsole::pauseIfItsOwn(bool machineOutput) const {
+void ToolConsole::pauseIfItsOwn(bool machineOutput, std::string_view prompt) const {
   DWORD processes[2];
   ConsoleSeen console{outputIsConsole_, GetConsoleProcessList(processes, 2), inAWineTerminal()};
   if (waitsBeforeClosing(machineOutput, console)) {
-    std::fputs("\nPress Enter to close", stdout);
-    std::fflush(stdout);
+    writeText(stdout, "\n");
+    writeText(stdout, prompt);
     std::cin.get();
   }
 }

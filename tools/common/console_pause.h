@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 namespace wardrift {
 
@@ -36,8 +37,8 @@ class ToolConsole {
 
   // In a console of the tool's own, asks for Enter on `out` and waits for it.
   void pauseIfItsOwn(bool machineOutput, std::ostream& out) const;
-  // The same, asking on standard output.
-  void pauseIfItsOwn(bool machineOutput) const;
+  // The same, asking with `prompt` on standard output.
+  void pauseIfItsOwn(bool machineOutput, std::string_view prompt) const;
 
  private:
   bool outputIsConsole_;

@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "tools/common/console_pause.h"
+#include "tools/common/console_text.h"
 #include "tools/common/exit_codes.h"
 #include "tools/common/one_line_error.h"
+#include "tools/common/system_language.h"
 #include "tools/common/text_output.h"
 #include "tools/common/utf8_file.h"
 
@@ -70,18 +72,14 @@ std::size_t outputWidth() {
 void useLineEnds(std::FILE*, LineEnds) {}
 #endif
 
-bool writeAll(std::FILE* file, std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-}
-
 // Writes the output the run made, then the output it makes as it is written:
 // whether all of it went out. What that making throws ends the output and
 // becomes the run's error.
 bool writeOutput(std::string_view tool, ToolResult& result) {
-  bool written = writeAll(stdout, result.out);
+  bool written = writeText(stdout, result.out);
   if (written && result.moreOut) {
     try {
-      written = result.moreOut([](std::string_view text) { return writeAll(stdout, text); });
+      written = result.moreOut([](std::string_view text) { return writeText(stdout, text); });
     } catch (...) {
       ToolResult failure = resultOfFailure(tool, std::current_exception());
       result.exitCode = failure.exitCode;
@@ -102,9 +100,9 @@ int runAndWrite(std::string_view tool, const std::vector<std::string>& args,
   useLineEnds(stdout, result.lineEnds);
   bool written = writeOutput(tool, result);
   useLineEnds(stdout, LineEnds::kText);
-  std::fputs(result.err.c_str(), stderr);
+  writeText(stderr, result.err);
   if (!written) {
-    std::fputs(oneLineError(tool, "cannot write to standard output").c_str(), stderr);
+    writeText(stderr, oneLineError(tool, "cannot write to standard output"));
     return result.exitCodeIfUnwritten;
   }
   return result.exitCode;
@@ -123,15 +121,17 @@ int toolMain(std::string_view tool, int argc, wchar_t** argv, const ToolRunFn& r
   }
   ToolConsole console;
   ToolResult result;
-  int code = runAndWrite(tool, args, {ownPath(), outputWidth()}, run, result);
-  console.pauseIfItsOwn(result.forPrograms);
+  int code = runAndWrite(tool, args, {ownPath(), outputWidth(), systemLanguageTags()}, run, result);
+  console.pauseIfItsOwn(result.forPrograms, result.closePrompt);
   return code;
 }
 #else
 int toolMain(std::string_view tool, int argc, char** argv, const ToolRunFn& run) {
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   ToolResult result;
-  return runAndWrite(tool, args, {ownPath(argc > 0 ? argv[0] : ""), outputWidth()}, run, result);
+  return runAndWrite(tool, args,
+                     {ownPath(argc > 0 ? argv[0] : ""), outputWidth(), systemLanguageTags()}, run,
+                     result);
 }
 #endif
 

@@ -13,6 +13,8 @@
 
 namespace wardrift {
 
+inline constexpr std::string_view kEnglishClosePrompt = "Press Enter to close";
+
 enum class LineEnds {
   kText,    // the platform's: CR LF on Windows, as its editors have them; LF elsewhere
   kLfOnly,  // always LF: output for programs that split it at LF (--picks, --draw)
@@ -34,12 +36,18 @@ struct ToolResult {
   // The exit code when standard output cannot be written (--check gives 2,
   // since its 1 says that the file is not clean).
   int exitCodeIfUnwritten = kExitOutputFailed;
+  // Asked in a console of the tool's own before it closes, in the language
+  // of the run's text.
+  std::string closePrompt = std::string(kEnglishClosePrompt);
 };
 
 // What a run may know of where it runs.
 struct ToolContext {
   std::string programPath;       // the running program's own path, UTF-8
   std::size_t outputWidth = 80;  // the columns a line may fill; 80 when not a console
+  // The user's languages as the system names them, most wanted first (see
+  // systemLanguageTags); none in a test, which then reads English.
+  std::vector<std::string> systemLanguages = {};
 };
 
 // `out` and then everything `moreOut` makes, as one text (for tests).

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/common/message.h"
@@ -14,7 +15,8 @@ namespace wardrift::doctor {
 struct DoctorArguments {
   enum class Action { kExamine, kHelp, kVersion };
   Action action = Action::kExamine;
-  bool json = false;  // also on a line with an error: then it, too, is JSON
+  bool json = false;                         // also on a line with an error: then it, too, is JSON
+  std::optional<std::string_view> language;  // as --lang names it; none: the system's
   // The games' executables or folders, or files and folders in them, as
   // given; none: look for the game beside the doctor.
   std::vector<std::string> games;
@@ -22,7 +24,8 @@ struct DoctorArguments {
 };
 
 // Help and version win over everything else on the line. "--" ends the
-// options, for a game whose name begins with '-'.
+// options, for a game whose name begins with '-'. --lang takes a language's
+// code as the next argument or after '='.
 DoctorArguments parseArguments(std::span<const std::string> args);
 
 // What --help prints, in the messages' language, wrapped to `width`.

@@ -8,6 +8,7 @@
 #include "tools/common/codes.h"
 #include "tools/common/display_text.h"
 #include "tools/common/exit_codes.h"
+#include "tools/common/language.h"
 #include "tools/common/one_line_error.h"
 #include "tools/common/wardrift_version.h"
 #include "tools/doctor/arguments.h"
@@ -31,7 +32,7 @@ void refuse(const DoctorError& error, bool json, const MessageCatalogue& message
   std::string line = oneLineError(kTool, shownText(messages.format(error.finding.message)));
   line.pop_back();  // its line end
   result.err += (json ? line : wrapText(line, width, 0, 2)) + '\n';
-  if (json) result.out += jsonError(error, messages);
+  if (json) result.out += jsonError(error, englishMessages());
 }
 
 ToolResult printed(std::string out) {
@@ -54,7 +55,7 @@ void examineEach(const DoctorArguments& arguments, const ToolContext& context,
       Examination examination = examineGame(std::move(found));
       result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
       if (arguments.json) {
-        result.out += jsonReport(examination, messages);
+        result.out += jsonReport(examination, englishMessages());
       } else {
         if (!result.out.empty()) result.out += '\n';
         result.out += textReport(examination, messages, context.outputWidth);
@@ -65,11 +66,8 @@ void examineEach(const DoctorArguments& arguments, const ToolContext& context,
   }
 }
 
-}  // namespace
-
-ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
-  const MessageCatalogue& messages = englishMessages();
-  DoctorArguments arguments = parseArguments(args);
+ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
+               const MessageCatalogue& messages) {
   switch (arguments.action) {
     case DoctorArguments::Action::kHelp:
       return printed(usageText(messages, context.outputWidth));
@@ -92,6 +90,19 @@ ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& co
     refuse(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json, messages,
            context.outputWidth, result);
   }
+  return result;
+}
+
+}  // namespace
+
+// The player reads the language --lang names, else the system's; programs
+// read the JSON in English whatever the language.
+ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
+  DoctorArguments arguments = parseArguments(args);
+  const MessageCatalogue& messages =
+      messagesIn(arguments.language.value_or(chosenLanguage(context.systemLanguages)));
+  ToolResult result = run(arguments, context, messages);
+  result.closePrompt = messages.format({"press-enter", {}});
   return result;
 }
 

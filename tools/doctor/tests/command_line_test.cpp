@@ -66,7 +66,8 @@ TEST_P(Arguments, AreAnsweredAsCommandLineToolsDo) {
 }
 
 const std::string kUsageStart =
-    "usage: wardrift-doctor [--json] [GAME.EXE | GAME-FOLDER | FILE-IN-A-GAME-FOLDER]...\n";
+    "usage: wardrift-doctor [--json] [--lang CODE] [GAME.EXE | GAME-FOLDER | "
+    "FILE-IN-A-GAME-FOLDER]...\n";
 
 #ifdef _WIN32
 const ArgumentCase kSlashQuestionMark{

@@ -22,6 +22,7 @@ struct DoctorRun {
   int exitCode;
   std::string out;
   std::string err;
+  std::string closePrompt;
 };
 
 class GameCopy {
@@ -81,14 +82,17 @@ class GameCopy {
     options.push_back(executable());
     return runWith(options);
   }
-  // The doctor with `args`, started as if from `program` (in the copy), its
-  // lines as wide as its longest: these tests read what it says, the text
-  // writer's own tests how it wraps.
+  // The doctor with `args`, started as if from `program` (in the copy) on a
+  // system that asks for `systemLanguages` (none: English), its lines as
+  // wide as its longest: these tests read what it says, the text writer's
+  // own tests how it wraps.
   DoctorRun runWith(const std::vector<std::string>& args,
-                    std::string_view program = "wardrift-doctor.exe") const {
+                    std::string_view program = "wardrift-doctor.exe",
+                    std::vector<std::string> systemLanguages = {}) const {
     std::string own = utf8FromPath(folder_ / pathFromUtf8(std::string(program)));
-    ToolResult result = runDoctor(args, {own, kUnwrapped});
-    return {result.exitCode, std::move(result.out), std::move(result.err)};
+    ToolResult result = runDoctor(args, {own, kUnwrapped, std::move(systemLanguages)});
+    return {result.exitCode, std::move(result.out), std::move(result.err),
+            std::move(result.closePrompt)};
   }
 
   // `text` with the copy's folder as GAME and every separator after it as
