@@ -155,9 +155,9 @@ std::vector<std::string> shopFiles(const ToolOptions& options, const ToolContext
   return {*beside};
 }
 
-ToolResult run(const ToolOptions& given, const ToolContext& context) {
+ToolResult run(const ToolOptions& asked, const ToolContext& context) {
   // Kept by the output made after the run.
-  auto kept = std::make_shared<const ToolOptions>(given);
+  auto kept = std::make_shared<const ToolOptions>(asked);
   const ToolOptions& options = *kept;
   ToolResult result;
   bool forScripts = options.form == ToolForm::kPicks || options.form == ToolForm::kDraw;
