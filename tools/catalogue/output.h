@@ -25,7 +25,8 @@ class Output {
   bool written_ = true;
 };
 
-// Everything `make` writes, as one text (for tests).
+// Everything `make` writes, as one text: a small piece made ahead, or a
+// form's output in a test.
 inline std::string textOf(const std::function<void(Output&)>& make) {
   std::string text;
   TextWriter append = [&text](std::string_view piece) {
