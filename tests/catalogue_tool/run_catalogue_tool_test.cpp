@@ -156,6 +156,25 @@ class LargeFile {
   std::filesystem::path path_;
 };
 
+TEST(RunCatalogueTool, WritesEachFormAPieceAtATimeAndStopsAtTheFirstFailedWrite) {
+  const std::string shop = kFixtures + "small_shop.dat";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{shop},
+                                             {"--check", shop},
+                                             {"--why", "hat", shop},
+                                             {"--json", shop},
+                                             {"--picks", shop}}) {
+    ToolResult result = runCatalogueTool(args);
+    ASSERT_TRUE(result.moreOut) << args[0];
+    std::size_t pieces = 0;
+    EXPECT_TRUE(result.moreOut([&](std::string_view) { return ++pieces > 0; })) << args[0];
+    EXPECT_GT(pieces, 1u) << args[0] << ": the output is made in pieces";
+    std::size_t tried = 0;
+    EXPECT_FALSE(result.moreOut([&](std::string_view) { return ++tried == 0; })) << args[0];
+    EXPECT_EQ(tried, 1u) << args[0] << ": nothing is written after a failed write";
+  }
+}
+
 TEST(RunCatalogueTool, RefusesFileAndTablePastWhatItsRowsCanCount) {
   LargeFile shop("shop", kLargestInputBytes + 1);
   ToolResult result = runCatalogueTool({"--json", "--check", shop.path()});

@@ -212,7 +212,8 @@ void writeReport(const ShopReading& shop, OfflineHost& host, Output& output) {
   writeFindingList(shop, "entry lines not taken", shop.rejections, output);
   output.add("\n");
   writeChances(shop.catalogue, host, shop.charset, output);
-  output.add("\n" + summaryText(shop));
+  output.add("\n");
+  output.add(summaryText(shop));
 }
 
 }  // namespace wardrift
