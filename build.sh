@@ -19,7 +19,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # wine takes from the locale its process runs in.
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686 wine wine32:i386 zip unzip clang-14 libclang-rt-14-dev clang-format
-  nlohmann-json3-dev locales-all)
+  nlohmann-json3-dev locales-all xvfb imagemagick)
 
 format_check() {  # the code follows .clang-format
   git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
@@ -45,6 +45,14 @@ deps() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What ends with the script, last started first ended.
+cleanup=()
+on_exit() {
+  local i
+  for ((i = ${#cleanup[@]} - 1; i >= 0; i--)); do eval "${cleanup[i]}"; done
+}
+trap on_exit EXIT
+
 wine_ready() {
   # The first start of wine makes its prefix; do it once, not in parallel tests.
   wineboot -i >/dev/null 2>&1 || true
@@ -60,9 +68,30 @@ wine_ready() {
 # left as it is.
 wine_hold() {
   if wineserver -p 2>/dev/null; then
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    cleanup+=('wineserver -k 2>/dev/null || true')
     wineboot -i </dev/null >/dev/null 2>&1 || true
   fi
+}
+
+# An X display for the doctor's window under wine: a virtual one (Xvfb) where
+# there is none, as in CI, for as long as the script runs.
+x_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local number
+  number=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  cleanup+=("kill $! 2>/dev/null || true")
+  for _ in $(seq 100); do
+    [ -s "$number" ] && break
+    sleep 0.1
+  done
+  if ! [ -s "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  DISPLAY=":$(cat "$number")"
+  export DISPLAY
+  rm -f "$number"
 }
 
 werror=OFF
@@ -149,6 +178,7 @@ cmd_test() {
   build sanitize
   ctest --preset sanitize -j "$jobs"
   build windows
+  x_display
   wine_hold
   ctest --preset windows -j "$jobs"
   cmd_reproduce

@@ -23,7 +23,7 @@ endforeach()
 
 # The plug-in of its own win32 thread model build (see src/plugin).
 install(PROGRAMS ${WARDRIFT_PLUGIN_DLL} DESTINATION .)
-install(TARGETS wardrift-doctor wardrift-catalogue RUNTIME DESTINATION .)
+install(TARGETS wardrift-doctor wardrift-doctor-console wardrift-catalogue RUNTIME DESTINATION .)
 install(FILES ${release_players_texts} ${release_texts}/CHANGELOG.txt ${release_texts}/LICENSE.txt
   DESTINATION .)
 

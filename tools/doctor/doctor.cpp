@@ -41,29 +41,46 @@ ToolResult printed(std::string out) {
   return result;
 }
 
-// Each game given in turn, each examined once however many of its files
-// were given; the exit code the heaviest of them all.
-void examineEach(const DoctorArguments& arguments, const ToolContext& context,
-                 const MessageCatalogue& messages, ToolResult& result) {
+// Each game given in turn (none: the one beside the doctor), each examined
+// once however many of its files were given.
+std::vector<Outcome> examineAsAsked(const DoctorArguments& arguments,
+                                    const std::string& programPath) {
+  if (arguments.error) return {*arguments.error};
   std::vector<std::optional<std::string>> given(arguments.games.begin(), arguments.games.end());
   if (given.empty()) given.emplace_back();
+  std::vector<Outcome> outcomes;
   std::set<std::string> examined;
   for (const std::optional<std::string>& game : given) {
     try {
-      FoundGame found = findGame(game, context.programPath);
+      FoundGame found = findGame(game, programPath);
       if (!examined.insert(found.executable).second) continue;
-      Examination examination = examineGame(std::move(found));
-      result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
-      if (arguments.json) {
-        result.out += jsonReport(examination, englishMessages());
-      } else {
-        if (!result.out.empty()) result.out += '\n';
-        result.out += textReport(examination, messages, context.outputWidth);
-      }
+      outcomes.emplace_back(examineGame(std::move(found)));
     } catch (const DoctorError& error) {
-      refuse(error, arguments.json, messages, context.outputWidth, result);
+      outcomes.emplace_back(error);
     }
   }
+  return outcomes;
+}
+
+ToolResult reportOf(const std::vector<Outcome>& outcomes, bool json, const ToolContext& context,
+                    const MessageCatalogue& messages) {
+  ToolResult result;
+  result.forPrograms = json;
+  for (const Outcome& outcome : outcomes) {
+    if (const auto* error = std::get_if<DoctorError>(&outcome)) {
+      refuse(*error, json, messages, context.outputWidth, result);
+      continue;
+    }
+    const Examination& examination = std::get<Examination>(outcome);
+    result.exitCode = std::max(result.exitCode, exitCodeOf(examination.verdict));
+    if (json) {
+      result.out += jsonReport(examination, englishMessages());
+    } else {
+      if (!result.out.empty()) result.out += '\n';
+      result.out += textReport(examination, messages, context.outputWidth);
+    }
+  }
+  return result;
 }
 
 ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
@@ -76,34 +93,37 @@ ToolResult run(const DoctorArguments& arguments, const ToolContext& context,
     case DoctorArguments::Action::kExamine:
       break;
   }
-  ToolResult result;
-  result.forPrograms = arguments.json;
-  if (arguments.error) {
-    refuse(*arguments.error, arguments.json, messages, context.outputWidth, result);
-    return result;
-  }
-  try {
-    examineEach(arguments, context, messages, result);
-  } catch (const std::bad_alloc&) {
-    // What was written is dropped: a report cut short says too little.
-    result.out.clear();
-    refuse(doctorError(code::kOutOfMemory, {"out-of-memory", {}}), arguments.json, messages,
-           context.outputWidth, result);
-  }
-  return result;
+  return answer(arguments, context, messages).result;
 }
 
 }  // namespace
 
-// The player reads the language --lang names, else the system's; programs
-// read the JSON in English whatever the language.
 ToolResult runDoctor(const std::vector<std::string>& args, const ToolContext& context) {
   DoctorArguments arguments = parseArguments(args);
-  const MessageCatalogue& messages =
-      messagesIn(arguments.language.value_or(chosenLanguage(context.systemLanguages)));
+  const MessageCatalogue& messages = playersMessages(arguments, context);
   ToolResult result = run(arguments, context, messages);
   result.closePrompt = messages.format({"press-enter", {}});
   return result;
+}
+
+Answer answer(const DoctorArguments& arguments, const ToolContext& context,
+              const MessageCatalogue& messages) {
+  Answer given;
+  try {
+    given.outcomes = examineAsAsked(arguments, context.programPath);
+    given.result = reportOf(given.outcomes, arguments.json, context, messages);
+  } catch (const std::bad_alloc&) {
+    given.outcomes = {doctorError(code::kOutOfMemory, {"out-of-memory", {}})};
+    given.result = reportOf(given.outcomes, arguments.json, context, messages);
+  }
+  return given;
+}
+
+// The player reads the language --lang names, else the system's; programs
+// read the JSON in English whatever the language.
+const MessageCatalogue& playersMessages(const DoctorArguments& arguments,
+                                        const ToolContext& context) {
+  return messagesIn(arguments.language.value_or(chosenLanguage(context.systemLanguages)));
 }
 
 }  // namespace wardrift::doctor

@@ -167,7 +167,9 @@ FoundGame findGame(const std::optional<std::string>& given, const std::string& p
       } catch (const std::runtime_error&) {
       }
     };
-    guess(own, self);
+    // The doctor's .exe is never the game: the one running, or beside the
+    // console program wardrift-doctor.com, its windowed twin.
+    guess(own, utf8FromPath(pathFromUtf8(self).replace_extension(".exe")));
     if (own.has_relative_path()) guess(own.parent_path(), {});
     return searched(std::move(candidates), std::nullopt);
   }

@@ -62,21 +62,17 @@ class Lines {
   std::string out_;
 };
 
+}  // namespace
+
 bool hasWarnings(const Examination& examination) {
   return std::any_of(examination.rows.begin(), examination.rows.end(),
                      [](const Row& row) { return row.finding.severity == Severity::kWarning; });
 }
 
-}  // namespace
-
 std::string textReport(const Examination& examination, const MessageCatalogue& messages,
                        std::size_t width) {
   Lines lines(messages, width);
-  std::string_view verdict = nameIn(kVerdictNames, examination.verdict);
-  if (examination.verdict == Verdict::kReady && hasWarnings(examination)) {
-    verdict = "ready-with-warnings";
-  }
-  lines.say({verdict, {}});
+  lines.say(verdictMessage(examination));
   if (const Row* stop = headlineRow(examination.rows)) lines.say(stop->finding.message);
   lines.blank();
   for (const Row& row : examination.rows) lines.row(row.finding);
@@ -85,6 +81,13 @@ std::string textReport(const Examination& examination, const MessageCatalogue& m
   for (const std::string& path : examination.findings.filesRead) lines.add(path, kRowIndent, 4);
   lines.say({"doctor-version", {{"version", std::string(kWardriftVersion)}}});
   return std::move(lines).text();
+}
+
+Message verdictMessage(const Examination& examination) {
+  if (examination.verdict == Verdict::kReady && hasWarnings(examination)) {
+    return {"ready-with-warnings", {}};
+  }
+  return {nameIn(kVerdictNames, examination.verdict), {}};
 }
 
 }  // namespace wardrift::doctor

@@ -15,4 +15,10 @@ namespace wardrift::doctor {
 std::string textReport(const Examination& examination, const MessageCatalogue& messages,
                        std::size_t width);
 
+// The verdict's sentence: the report's first line, and the window's.
+Message verdictMessage(const Examination& examination);
+
+// Whether a row warns: a ready copy's verdict sentence says so.
+bool hasWarnings(const Examination& examination);
+
 }  // namespace wardrift::doctor
