@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/large_catalogue.h"
@@ -36,7 +37,9 @@ Run runTool(const std::vector<std::string>& args) {
   auto start = Clock::now();
   pid_t child = fork();
   if (child == 0) {
+    // The output made as the shell would write it, to nowhere.
     wardrift::ToolResult result = wardrift::runCatalogueTool(args);
+    if (result.moreOut) result.moreOut([](std::string_view) { return true; });
     _exit(result.exitCode);
   }
   int status = 0;
@@ -116,6 +119,13 @@ int main() {
   std::printf("the plug-in's reader: %.0f MB a second (the best of three, from the disk's cache)\n",
               readerSpeed(large, table));
   compareForms("entry lines over 600 names", large, tableFile, "item7");
+  fs::remove(large);
+
+  // The same ten times over: past the size a re-dress reads without a wait,
+  // as large as the 32-bit .exe is asked to take.
+  std::string huge = written(dir / "huge.dat", wardrift::largeShopFile(9000000));
+  compareForms("entry lines over 600 names, ten times over", huge, tableFile, "item7");
+  fs::remove(huge);
 
   // Near names: 20,000 table names, and 20,000 lines each one letter from one.
   std::vector<std::pair<std::string, std::uint8_t>> names;

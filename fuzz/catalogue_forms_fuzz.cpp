@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "tools/catalogue/check.h"
 #include "tools/catalogue/draw.h"
 #include "tools/catalogue/json_values.h"
+#include "tools/catalogue/output.h"
 #include "tools/catalogue/picks.h"
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
@@ -72,8 +74,13 @@ std::string whyName(const ShopReading& shop, std::uint64_t seed) {
   return fields.empty() ? "hat" : std::string(fields[0]);
 }
 
-void requireJson(JsonLine json, const char* form) {
-  std::string text = std::move(json).finish();
+// The JSON object `write` makes, as --json writes it.
+void requireJson(const std::function<void(JsonLine&)>& write, const char* form) {
+  std::string text = textOf([&](Output& output) {
+    JsonLine json(output, form, "shop.dat");
+    write(json);
+    json.finish();
+  });
   require(text.find('\n') == text.size() - 1, "a JSON form is one line");
   // JSON escapes the C0 controls; DEL it may keep.
   require(std::none_of(text.begin(), text.end() - 1,
@@ -95,30 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShopReading shop = readShop("shop.dat", std::move(input.file), std::move(table), host);
   requireRowsArePieces(shop);
 
-  requireShown(formatReport(shop, host), false, "the report shows no control byte");
-  std::string check;
-  std::size_t told = writeCheck(shop, {}, check);
+  requireShown(textOf([&](Output& output) { writeReport(shop, host, output); }), false,
+               "the report shows no control byte");
+  std::size_t told = 0;
+  std::string check = textOf([&](Output& output) { told = writeCheck(shop, {}, output); });
   require(told == shop.notes.size() + shop.rejections.size(), "--check tells every finding");
+  require(told == checkedCount(shop, {}), "--check's status counts what it tells");
   require(static_cast<std::size_t>(std::count(check.begin(), check.end(), '\n')) == told,
           "--check is one line a finding");
   requireShown(check, false, "--check shows no control byte");
   std::string name = whyName(shop, input.tableSeed);
-  requireShown(formatWhy(shop, host, name), false, "--why shows no control byte");
-  requireShown(formatWhy(shop, host, name.substr(1)), false, "--why of a near name");
-  requireShown(formatPicks(shop.catalogue, host), true, "--picks shows no control byte");
+  for (std::string_view asked : {std::string_view(name), std::string_view(name).substr(1)}) {
+    requireShown(textOf([&](Output& output) { writeWhy(shop, host, asked, output); }), false,
+                 "--why shows no control byte, of the name and of a near name");
+  }
+  requireShown(textOf([&](Output& output) { writePicks(shop.catalogue, host, output); }), true,
+               "--picks shows no control byte");
   std::mt19937 engine(static_cast<std::uint32_t>(input.tableSeed));
   for (int i = 0; i < 3; ++i) {
     requireShown(drawOutfit(shop.catalogue, host, engine), true, "--draw shows no control byte");
   }
 
-  JsonLine report("report", shop.fileName);
-  writeReportJson(shop, host, report);
-  requireJson(std::move(report), "the report's JSON");
-  JsonLine checked("check", shop.fileName);
-  writeCheckJson(shop, {}, checked);
-  requireJson(std::move(checked), "--check's JSON");
-  JsonLine why("why", shop.fileName);
-  writeWhyJson(shop, host, name, why);
-  requireJson(std::move(why), "--why's JSON");
+  requireJson([&](JsonLine& json) { writeReportJson(shop, host, json); }, "the report's JSON");
+  requireJson([&](JsonLine& json) { writeCheckJson(shop, {}, json); }, "--check's JSON");
+  requireJson([&](JsonLine& json) { writeWhyJson(shop, host, name, json); }, "--why's JSON");
   return 0;
 }

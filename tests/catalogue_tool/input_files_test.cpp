@@ -86,7 +86,7 @@ TEST(ShopFileBeside, GivesTheReportOfADoubleClickAndOtherwiseSaysHowToDropAFile)
   ToolContext beside{(game.root() / "wardrift-catalogue.exe").string(), 80};
   ToolResult report = runCatalogueTool({}, beside);
   EXPECT_EQ(report.exitCode, kExitDone);
-  EXPECT_THAT(report.out, HasSubstr("entry lines taken: 1\n"));
+  EXPECT_THAT(allOutput(report), HasSubstr("entry lines taken: 1\n"));
   ToolContext alone{(uniqueTempPath("no-game") / "wardrift-catalogue.exe").string(), 80};
   ToolResult none = runCatalogueTool({}, alone);
   EXPECT_EQ(none.exitCode, kExitBadInput);

@@ -24,7 +24,9 @@ struct ReadShop {
     return ItemTable{std::move(*items), itemCount};
   }
 
-  std::string report() { return formatReport(shop, host); }
+  std::string report() {
+    return textOf([&](Output& output) { writeReport(shop, host, output); });
+  }
 };
 
 TEST(Report, SaysWhenTheClothesSectionNeverBegins) {

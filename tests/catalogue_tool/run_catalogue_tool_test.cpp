@@ -23,7 +23,7 @@ TEST(RunCatalogueTool, KeepsAnErrorOnOneLineWhenAnArgumentHoldsALineBreak) {
   ToolResult result = runCatalogueTool({"--bad\r\nname", "shop.dat"});
   EXPECT_EQ(result.exitCode, kExitBadInput);
   EXPECT_EQ(result.err, "wardrift-catalogue: unknown option --bad\\x0D\\x0Aname (see --help)\n");
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(allOutput(result), "");
 }
 
 TEST(RunCatalogueTool, AsksForTextLineEndsExceptForPicksAndDraws) {
@@ -44,8 +44,8 @@ TEST(RunCatalogueTool, AsksForTextLineEndsExceptForPicksAndDraws) {
   for (const Case& c : cases) {
     ToolResult result = runCatalogueTool(c.args);
     ASSERT_EQ(result.exitCode, kExitDone) << c.args[0];
-    EXPECT_NE(result.out.find('\n'), std::string::npos) << c.args[0];
-    EXPECT_EQ(result.out.find('\r'), std::string::npos) << c.args[0];
+    EXPECT_NE(allOutput(result).find('\n'), std::string::npos) << c.args[0];
+    EXPECT_EQ(allOutput(result).find('\r'), std::string::npos) << c.args[0];
     EXPECT_EQ(result.lineEnds, c.lineEnds) << c.args[0];
     EXPECT_EQ(result.forPrograms, c.forPrograms) << c.args[0];
   }
@@ -57,7 +57,7 @@ TEST(RunCatalogueTool, CheckFailsOnlyForAFileWithNotesOrLinesNotTaken) {
                               {"slot_never_drawn.dat", kExitProblemsFound}}) {
     ToolResult result = runCatalogueTool({"--check", kFixtures + "notes/" + file});
     EXPECT_EQ(result.exitCode, status) << file;
-    EXPECT_EQ(result.out.empty(), status == kExitDone) << file;
+    EXPECT_EQ(allOutput(result).empty(), status == kExitDone) << file;
     EXPECT_EQ(result.err, "") << file;
     EXPECT_EQ(result.exitCodeIfUnwritten, kExitBadInput) << file;
   }
@@ -74,7 +74,7 @@ TEST(RunCatalogueTool, CheckAcceptsTheNotesOfTheCodesIgnored) {
        {Case{"W223", kExitDone}, Case{"W222,W223", kExitDone}, Case{"W222", kExitProblemsFound}}) {
     ToolResult result = runCatalogueTool({"--check", "--ignore", c.ignored, file});
     EXPECT_EQ(result.exitCode, c.status) << c.ignored;
-    EXPECT_EQ(result.out.empty(), c.status == kExitDone) << c.ignored;
+    EXPECT_EQ(allOutput(result).empty(), c.status == kExitDone) << c.ignored;
   }
   ToolResult unknown = runCatalogueTool({"--check", "--ignore", "W2230", file});
   EXPECT_EQ(unknown.exitCode, kExitBadInput);
@@ -83,7 +83,7 @@ TEST(RunCatalogueTool, CheckAcceptsTheNotesOfTheCodesIgnored) {
 
 TEST(RunCatalogueTool, CheckWritesEachFindingAsACompilerDoes) {
   ToolResult result = runCatalogueTool({"--check", kFixtures + "notes/slot_never_drawn.dat"});
-  EXPECT_THAT(result.out,
+  EXPECT_THAT(allOutput(result),
               testing::MatchesRegex(".*notes/slot_never_drawn\\.dat:5: warning W222: "
                                     "taken, but slot 5 is never drawn: a re-dress "
                                     "sets only slots 0, 2, 3, 13, 14, 15, 16 and 17\n"));
@@ -107,8 +107,8 @@ TEST(RunCatalogueTool, JsonFormsAreOneObjectWithTheirDocumentedMembers) {
   };
   for (const Case& c : cases) {
     ToolResult result = runCatalogueTool(c.args);
-    ASSERT_EQ(result.out.find('\n'), result.out.size() - 1) << c.form;
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(result.out);
+    ASSERT_EQ(allOutput(result).find('\n'), allOutput(result).size() - 1) << c.form;
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(allOutput(result));
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.items()) keys.push_back(key);
     std::vector<std::string> expected{"tool", "version", "form", "file"};
@@ -124,7 +124,7 @@ TEST(RunCatalogueTool, JsonGivesTheCodesAndPlacesOfTheFindings) {
       runCatalogueTool({"--json", "--check", "--items", kFixtures + "small_items.txt",
                         kFixtures + "small_shop.dat"});
   EXPECT_EQ(result.exitCode, kExitProblemsFound);
-  nlohmann::json object = nlohmann::json::parse(result.out);
+  nlohmann::json object = nlohmann::json::parse(allOutput(result));
   std::vector<std::pair<std::string, int>> found;
   for (const auto& finding : object["findings"]) {
     found.emplace_back(finding["code"], finding["line"]);
@@ -137,7 +137,7 @@ TEST(RunCatalogueTool, JsonNamesTheCodeOfAnInputError) {
   ToolResult result = runCatalogueTool({"--json", "--check", kFixtures + "no_such_shop.dat"});
   EXPECT_EQ(result.exitCode, kExitBadInput);
   EXPECT_THAT(result.err, HasSubstr("cannot open FILE"));
-  nlohmann::json object = nlohmann::json::parse(result.out);
+  nlohmann::json object = nlohmann::json::parse(allOutput(result));
   EXPECT_EQ(object["error"]["code"], "W201");
 }
 
@@ -156,26 +156,74 @@ class LargeFile {
   std::filesystem::path path_;
 };
 
-TEST(RunCatalogueTool, RefusesAFilePastTheLimitSayingWhatItCostsTheGame) {
-  LargeFile shop("shop", 320u << 20);
-  ToolResult result = runCatalogueTool({"--json", "--check", shop.path()});
-  EXPECT_EQ(result.exitCode, kExitBadInput);
-  EXPECT_THAT(result.err,
-              HasSubstr("is 320.0 MB, more than the 64 MB the catalogue tool reads: the "
-                        "plug-in reads the whole shop file at every re-dress, about "
-                        "1.6 seconds for this one"));
-  EXPECT_EQ(nlohmann::json::parse(result.out)["error"]["code"], "W224");
-  // Just within the limit, the file is read, and found to be no text.
-  LargeFile within("within", kLargestInputBytes);
-  ToolResult read = runCatalogueTool({"--json", "--check", within.path()});
-  EXPECT_EQ(nlohmann::json::parse(read.out)["error"]["code"], "W225");
+TEST(RunCatalogueTool, WritesEachFormAPieceAtATimeAndStopsAtTheFirstFailedWrite) {
+  const std::string shop = kFixtures + "small_shop.dat";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{shop},
+                                             {"--check", shop},
+                                             {"--why", "hat", shop},
+                                             {"--json", shop},
+                                             {"--picks", shop}}) {
+    ToolResult result = runCatalogueTool(args);
+    ASSERT_TRUE(result.moreOut) << args[0];
+    std::size_t pieces = 0;
+    EXPECT_TRUE(result.moreOut([&](std::string_view) { return ++pieces > 0; })) << args[0];
+    EXPECT_GT(pieces, 1u) << args[0] << ": the output is made in pieces";
+    std::size_t tried = 0;
+    EXPECT_FALSE(result.moreOut([&](std::string_view) { return ++tried == 0; })) << args[0];
+    EXPECT_EQ(tried, 1u) << args[0] << ": nothing is written after a failed write";
+  }
 }
 
-TEST(RunCatalogueTool, RefusesATablePastTheLimit) {
-  LargeFile table("table", kLargestInputBytes + 1);
-  ToolResult result = runCatalogueTool({"--items", table.path(), kFixtures + "small_shop.dat"});
+TEST(RunCatalogueTool, RefusesFileAndTablePastWhatItsRowsCanCount) {
+  LargeFile shop("shop", kLargestInputBytes + 1);
+  ToolResult result = runCatalogueTool({"--json", "--check", shop.path()});
   EXPECT_EQ(result.exitCode, kExitBadInput);
-  EXPECT_THAT(result.err, HasSubstr("is more than the 64 MB the catalogue tool reads"));
+  EXPECT_THAT(result.err, HasSubstr("is more than the " + std::to_string(kLargestInputBytes >> 20) +
+                                    " MB the catalogue tool reads"));
+  EXPECT_EQ(nlohmann::json::parse(allOutput(result))["error"]["code"], "W952");
+  LargeFile table("table", kLargestInputBytes + 1);
+  ToolResult tabled = runCatalogueTool({"--items", table.path(), kFixtures + "small_shop.dat"});
+  EXPECT_EQ(tabled.exitCode, kExitBadInput);
+  EXPECT_THAT(tabled.err, HasSubstr("is more than the " + std::to_string(kLargestInputBytes >> 20) +
+                                    " MB the catalogue tool reads"));
+}
+
+// A shop file of comment lines, `bytes` long.
+class CommentedShop {
+ public:
+  CommentedShop(const char* name, std::uint64_t bytes) : path_(uniqueTempPath(name)) {
+    std::ofstream file(path_, std::ios::binary);
+    std::string line = "#" + std::string(510, 'x') + "\n";
+    for (std::uint64_t left = bytes; left > 0; left -= std::min<std::uint64_t>(left, line.size())) {
+      file.write(line.data(),
+                 static_cast<std::streamsize>(std::min<std::uint64_t>(left, line.size())));
+    }
+  }
+  ~CommentedShop() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(RunCatalogueTool, ReadsAFilePastTheStatedSizeWithANoteOfWhatItCostsTheGame) {
+  struct Case {
+    std::uint64_t bytes;
+    bool noted;
+  };
+  for (Case c : {Case{kStatedShopBytes, false}, Case{kStatedShopBytes + 1, true}}) {
+    CommentedShop shop("commented", c.bytes);
+    ToolResult result = runCatalogueTool({"--check", shop.path()});
+    EXPECT_EQ(result.exitCode, kExitProblemsFound) << c.bytes;  // no clothes section either
+    std::string out = allOutput(result);
+    EXPECT_EQ(out.find("W224") != std::string::npos, c.noted) << out;
+    if (c.noted) {
+      EXPECT_THAT(out, HasSubstr(":1: warning W224: the shop file is 64.0 MB, more than 64 MB: the "
+                                 "plug-in reads the whole shop file at every re-dress, about 0.3 "
+                                 "seconds for this one while the game waits\n"));
+    }
+  }
 }
 
 // A scratch file of the given bytes, removed at the end.
@@ -224,15 +272,15 @@ TEST(RunCatalogueTool, EveryFormEscapesTheControlBytesOfTheFile) {
   for (const Case& c : cases) {
     ToolResult result = runCatalogueTool(c.args);
     EXPECT_LT(result.exitCode, kExitBadInput) << c.args[0];
-    EXPECT_FALSE(holdsControlBytes(result.out)) << c.args[0] << ":\n" << result.out;
-    EXPECT_THAT(result.out, HasSubstr(c.escaped)) << c.args[0];
+    EXPECT_FALSE(holdsControlBytes(allOutput(result))) << c.args[0] << ":\n" << allOutput(result);
+    EXPECT_THAT(allOutput(result), HasSubstr(c.escaped)) << c.args[0];
   }
   // JSON escapes the C0 controls its own way.
-  ToolResult json = runCatalogueTool({"--json", shop.path()});
-  EXPECT_FALSE(std::any_of(json.out.begin(), json.out.end(), [](char c) {
+  std::string json = allOutput(runCatalogueTool({"--json", shop.path()}));
+  EXPECT_FALSE(std::any_of(json.begin(), json.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 && c != '\n';
   }));
-  EXPECT_THAT(json.out, HasSubstr("evil\\u001b]0;PWNED\\u0007name"));
+  EXPECT_THAT(json, HasSubstr("evil\\u001b]0;PWNED\\u0007name"));
 }
 
 TEST(RunCatalogueTool, TheItemTablesErrorLineEscapesTheControlBytesOfTheTable) {

@@ -22,10 +22,15 @@ std::size_t forEachChecked(const ShopReading& shop, std::span<const std::string_
 
 }  // namespace
 
+std::size_t checkedCount(const ShopReading& shop, std::span<const std::string_view> ignored) {
+  if (ignored.empty()) return shop.notes.size() + shop.rejections.size();
+  return forEachChecked(shop, ignored, [](const Finding&) {});
+}
+
 std::size_t writeCheck(const ShopReading& shop, std::span<const std::string_view> ignored,
-                       std::string& text) {
+                       Output& output) {
   return forEachChecked(shop, ignored, [&](const Finding& finding) {
-    text += compilerStyleLine(finding, catalogueMessages()) + "\n";
+    output.add(compilerStyleLine(finding, catalogueMessages()) + "\n");
   });
 }
 

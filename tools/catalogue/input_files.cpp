@@ -1,8 +1,7 @@
 #include "tools/catalogue/input_files.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
+#include <new>
 
 #include "host/host_addresses.h"
 #include "tools/catalogue/input_error.h"
@@ -28,32 +27,28 @@ bool isFolder(const std::string& path) {
   return fs::is_directory(pathFromUtf8(path), error);
 }
 
-// "12.3": megabytes or seconds as the messages give them.
-std::string oneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
+std::string megabytes(std::uint64_t bytes) {
+  return std::to_string(bytes >> 20);
 }
 
 std::uint64_t sizeOf(const std::string& path) {
   std::error_code error;
   std::uintmax_t size = fs::file_size(pathFromUtf8(path), error);
-  return error ? kLargestInputBytes : size;
-}
-
-std::string megabytes(std::uint64_t bytes) {
-  return std::to_string(bytes >> 20);
+  return error ? 0 : size;
 }
 
 [[noreturn]] void fileTooLarge(const std::string& path) {
-  double bytes = static_cast<double>(std::max(sizeOf(path), kLargestInputBytes));
-  throw InputError(code::kShopTooLarge,
-                   {"input.file_too_large",
-                    {{"file", path},
-                     {"megabytes", oneDecimal(bytes / (1u << 20))},
-                     {"limit", megabytes(kLargestInputBytes)},
-                     {"seconds", oneDecimal(bytes / kReaderBytesPerSecond)}}},
-                   {path});
+  throw InputError(
+      code::kCatalogueFileUnreadable,
+      {"input.file_too_large", {{"file", path}, {"limit", megabytes(kLargestInputBytes)}}}, {path});
+}
+
+// Memory enough for the file and its rows is said as such, with what to do,
+// not as the failure's name.
+[[noreturn]] void outOfMemory(const std::string& path) {
+  throw InputError(
+      code::kCatalogueFileUnreadable,
+      {"input.out_of_memory", {{"file", path}, {"megabytes", megabytes(sizeOf(path))}}}, {path});
 }
 
 // The code and message of FILE that cannot be read, said as it is, with the
@@ -136,17 +131,19 @@ std::optional<std::string> shopFileBeside(const std::string& programPath) {
   return std::nullopt;
 }
 
-ItemTable readItemTableFile(const std::string& path, std::optional<std::uint32_t> itemCount) {
+ItemTable readItemTableFile(const std::string& path, std::optional<std::uint32_t> itemCount) try {
   WholeFile file = readWholeFile(path, kLargestInputBytes);
   if (file.failure != WholeFile::Failure::kNone) tableUnreadable(path, file);
   ItemTableLines positions = parseItemTable(
       std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), path);
   std::uint32_t count = itemCount.value_or(static_cast<std::uint32_t>(positions.size()));
   return ItemTable{std::move(positions), count, charsetOf(file.bytes)};
+} catch (const std::bad_alloc&) {
+  outOfMemory(path);
 }
 
 ShopReading readShopFile(const std::string& path, std::optional<ItemTable> table,
-                         OfflineHost& host) {
+                         OfflineHost& host) try {
   WholeFile file = readWholeFile(path, kLargestInputBytes);
   if (file.failure == WholeFile::Failure::kTooLarge) fileTooLarge(path);
   if (file.failure != WholeFile::Failure::kNone) fileUnreadable(path, file);
@@ -154,6 +151,8 @@ ShopReading readShopFile(const std::string& path, std::optional<ItemTable> table
     throw InputError(code::kShopNotText, {*kind, {{"file", path}}}, {path});
   }
   return readShop(path, std::move(file.bytes), std::move(table), host);
+} catch (const std::bad_alloc&) {
+  outOfMemory(path);
 }
 
 }  // namespace wardrift

@@ -12,7 +12,8 @@ Json placeJson(const Place& place) {
   return {{"line", place.line}, {"column", place.column == 0 ? Json(nullptr) : Json(place.column)}};
 }
 
-JsonLine::JsonLine(std::string_view form, std::string_view file) {
+JsonLine::JsonLine(Output& output, std::string_view form, std::string_view file) : output_(output) {
+  output_.add("{");
   member("tool", "wardrift-catalogue");
   member("version", kWardriftVersion);
   member("form", form);
@@ -20,34 +21,35 @@ JsonLine::JsonLine(std::string_view form, std::string_view file) {
 }
 
 void JsonLine::key(std::string_view key) {
-  if (!firstMember_) text_ += ", ";
+  if (!firstMember_) output_.add(", ");
   firstMember_ = false;
-  text_ += oneLineJson(Json(key)) + ": ";
+  output_.add(oneLineJson(Json(key)));
+  output_.add(": ");
 }
 
 void JsonLine::member(std::string_view key, const Json& value) {
   this->key(key);
-  text_ += oneLineJson(value);
+  output_.add(oneLineJson(value));
 }
 
 void JsonLine::beginArray(std::string_view key) {
   this->key(key);
-  text_ += '[';
+  output_.add("[");
   firstElement_ = true;
 }
 
 void JsonLine::element(const Json& value) {
-  if (!firstElement_) text_ += ", ";
+  if (!firstElement_) output_.add(", ");
   firstElement_ = false;
-  text_ += oneLineJson(value);
+  output_.add(oneLineJson(value));
 }
 
 void JsonLine::endArray() {
-  text_ += ']';
+  output_.add("]");
 }
 
-std::string JsonLine::finish() && {
-  return std::move(text_) + "}\n";
+void JsonLine::finish() {
+  output_.add("}\n");
 }
 
 }  // namespace wardrift

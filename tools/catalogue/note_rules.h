@@ -27,6 +27,10 @@ std::optional<Finding> loneCrNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> nulByteNote(const ShopReading& shop, std::size_t row);
 std::optional<Finding> cutLineNote(const ShopReading& shop, std::size_t row);
 
+// The file's size, past what the game reads at a re-dress without a wait
+// (size_rule.cpp).
+std::optional<Finding> largeFileNote(const ShopReading& shop);
+
 // Section and end lines that miss, entries where the reader takes none
 // (section_rules.cpp).
 std::optional<Finding> sectionLineNote(const ShopReading& shop, std::size_t row);

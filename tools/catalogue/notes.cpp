@@ -11,7 +11,8 @@ namespace {
 
 // A new kind of note is one rule in one of these tables. Within a piece,
 // notes come in the order of the table.
-constexpr std::array kFileRules{utf16Note, byteOrderMarkNote, crOnlyNote, charsetNote};
+constexpr std::array kFileRules{utf16Note, byteOrderMarkNote, crOnlyNote, charsetNote,
+                                largeFileNote};
 constexpr std::array kPieceRules{loneCrNote,       nulByteNote,          cutLineNote,
                                  sectionLineNote,  endWordNote,          sectionWordNote,
                                  entryOutsideNote, emptyFieldNote,       slotNeverDrawnNote,

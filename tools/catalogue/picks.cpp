@@ -4,16 +4,14 @@
 
 namespace wardrift {
 
-std::string formatPicks(const ClothesCatalogue& catalogue, const OfflineHost& host,
-                        Charset charset) {
-  std::string text;
+void writePicks(const ClothesCatalogue& catalogue, const OfflineHost& host, Output& output,
+                Charset charset) {
   for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) {
     for (const ClothingPick& pick : catalogue[slot]) {
-      text += std::to_string(slot) + "\t" + shownName(host.nameOf(pick.itemKey), charset) + "\t" +
-              shownName(host.nameOf(pick.partKey), charset) + "\n";
+      output.add(std::to_string(slot) + "\t" + shownName(host.nameOf(pick.itemKey), charset) +
+                 "\t" + shownName(host.nameOf(pick.partKey), charset) + "\n");
     }
   }
-  return text;
 }
 
 }  // namespace wardrift

@@ -45,25 +45,24 @@ std::string tableText(const std::optional<ItemTable>& table) {
 }
 
 // "HEADING: N", then each finding with what to do about it.
-std::string findingList(const ShopReading& shop, std::string_view heading,
-                        const std::vector<Note>& notes) {
-  std::string text = std::string(heading) + ": " + number(notes.size()) + "\n";
-  for (const Note& note : notes) text += findingLines(findingOf(shop, note), "  ");
-  return text;
+void writeFindingList(const ShopReading& shop, std::string_view heading,
+                      const std::vector<Note>& notes, Output& output) {
+  output.add(std::string(heading) + ": " + number(notes.size()) + "\n");
+  for (const Note& note : notes) output.add(findingLines(findingOf(shop, note), "  "));
 }
 
-std::string takenText(const ShopReading& shop) {
-  std::string lines;
-  std::size_t count = 0;
+void writeTaken(const ShopReading& shop, Output& output) {
+  std::size_t count = std::count_if(shop.rows.begin(), shop.rows.end(), [](const PieceRow& row) {
+    return row.entry == PieceRow::Entry::kTaken;
+  });
+  output.add("entry lines taken: " + number(count) + "\n");
   for (const PieceRow& row : shop.rows) {
     std::optional<TakenEntry> taken = row.taken();
     if (!taken) continue;
-    ++count;
-    lines += "  " + placePrefix(shop.fileName, row.place()) + " slot " + number(taken->slot) +
-             ", item " + shownName(shownField(taken->item), shop.charset) + ", part " +
-             shownName(shownField(taken->part), shop.charset) + "\n";
+    output.add("  " + placePrefix(shop.fileName, row.place()) + " slot " + number(taken->slot) +
+               ", item " + shownName(shownField(taken->item), shop.charset) + ", part " +
+               shownName(shownField(taken->part), shop.charset) + "\n");
   }
-  return "entry lines taken: " + number(count) + "\n" + lines;
 }
 
 std::string outcomeName(const OutcomeChance& outcome, const OfflineHost& host, Charset charset) {
@@ -90,18 +89,18 @@ std::string chanceColumns(const OutcomeChance& outcome) {
   return "    " + chance.fraction + " " + chance.percent + "  ";
 }
 
-std::string chancesText(const ClothesCatalogue& catalogue, OfflineHost& host, Charset charset) {
-  std::string text = "outcome chances of the shuffled slots:\n";
+void writeChances(const ClothesCatalogue& catalogue, OfflineHost& host, Charset charset,
+                  Output& output) {
+  output.add("outcome chances of the shuffled slots:\n");
   for (const ShuffleSlot& row : kShuffleSlots) {
     const PickList& list = catalogue[row.slot];
     bool named = row.defaultItemName != nullptr;
-    text += "  slot " + number(row.slot) + ", " + entriesText(list.size()) + ":\n";
+    output.add("  slot " + number(row.slot) + ", " + entriesText(list.size()) + ":\n");
     for (const OutcomeChance& outcome : outcomeChances(row, list, host)) {
-      text += chanceColumns(outcome) + outcomeName(outcome, host, charset) +
-              outcomeNotes(outcome, !named) + "\n";
+      output.add(chanceColumns(outcome) + outcomeName(outcome, host, charset) +
+                 outcomeNotes(outcome, !named) + "\n");
     }
   }
-  return text;
 }
 
 Json rowPlaceJson(const ShopReading& shop, std::optional<std::size_t> row) {
@@ -205,10 +204,16 @@ std::string summaryText(const ShopReading& shop) {
 
 }  // namespace
 
-std::string formatReport(const ShopReading& shop, OfflineHost& host) {
-  return sectionText(shop) + tableText(shop.table) + "\n" + findingList(shop, "notes", shop.notes) +
-         "\n" + takenText(shop) + findingList(shop, "entry lines not taken", shop.rejections) +
-         "\n" + chancesText(shop.catalogue, host, shop.charset) + "\n" + summaryText(shop);
+void writeReport(const ShopReading& shop, OfflineHost& host, Output& output) {
+  output.add(sectionText(shop) + tableText(shop.table) + "\n");
+  writeFindingList(shop, "notes", shop.notes, output);
+  output.add("\n");
+  writeTaken(shop, output);
+  writeFindingList(shop, "entry lines not taken", shop.rejections, output);
+  output.add("\n");
+  writeChances(shop.catalogue, host, shop.charset, output);
+  output.add("\n");
+  output.add(summaryText(shop));
 }
 
 }  // namespace wardrift

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "tools/catalogue/json_values.h"
+#include "tools/catalogue/output.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/common/offline_host.h"
 
 namespace wardrift {
 
 // `host` names the keys, and gives the named defaults their keys.
-std::string formatReport(const ShopReading& shop, OfflineHost& host);
+void writeReport(const ShopReading& shop, OfflineHost& host, Output& output);
 
 // The report's facts as JSON members (README: "JSON").
 void writeReportJson(const ShopReading& shop, OfflineHost& host, JsonLine& json);

@@ -1,5 +1,7 @@
 #include "tools/catalogue/run_catalogue_tool.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "tools/catalogue/input_error.h"
 #include "tools/catalogue/input_files.h"
 #include "tools/catalogue/json_values.h"
+#include "tools/catalogue/output.h"
 #include "tools/catalogue/picks.h"
 #include "tools/catalogue/report.h"
 #include "tools/catalogue/shop_reading.h"
@@ -39,41 +42,52 @@ std::string_view formName(ToolForm form) {
   }
 }
 
-// A JSON form's object.
-std::string jsonForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& host,
-                     std::size_t& told) {
-  JsonLine json(formName(options.form), shop.fileName);
-  if (options.form == ToolForm::kReport) writeReportJson(shop, host, json);
-  if (options.form == ToolForm::kCheck) told = writeCheckJson(shop, options.ignored, json);
-  if (options.form == ToolForm::kWhy) writeWhyJson(shop, host, options.whyName, json);
-  return std::move(json).finish();
+// A shop file read, with the host that names its keys: kept alive by the
+// output that is made from it after the run.
+struct ReadShop {
+  OfflineHost host;
+  ShopReading shop;
+};
+
+// The output of a run, a piece at a time: text pieces, and each shop file's
+// form, made as the shell writes it.
+using OutputPieces = std::vector<std::function<void(Output&)>>;
+
+void addText(std::string text, OutputPieces& pieces) {
+  pieces.push_back([text = std::move(text)](Output& output) { output.add(text); });
 }
 
-// The form's output for one shop file, added to `result`.
-void addForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& host,
-             ToolResult& result) {
-  std::size_t told = 0;  // by --check
-  if (options.json) result.out += jsonForm(options, shop, host, told);
+// A JSON form's object.
+void writeJsonForm(const ToolOptions& options, ReadShop& read, Output& output) {
+  JsonLine json(output, formName(options.form), read.shop.fileName);
+  if (options.form == ToolForm::kReport) writeReportJson(read.shop, read.host, json);
+  if (options.form == ToolForm::kCheck) writeCheckJson(read.shop, options.ignored, json);
+  if (options.form == ToolForm::kWhy) writeWhyJson(read.shop, read.host, options.whyName, json);
+  json.finish();
+}
+
+void writeForm(const ToolOptions& options, ReadShop& read, Output& output) {
+  if (options.json) return writeJsonForm(options, read, output);
+  const ShopReading& shop = read.shop;
   switch (options.form) {
     case ToolForm::kReport:
-      if (!options.json) result.out += formatReport(shop, host);
+      writeReport(shop, read.host, output);
       break;
     case ToolForm::kCheck:
-      if (!options.json) told = writeCheck(shop, options.ignored, result.out);
-      if (told != 0) result.exitCode = kExitProblemsFound;
+      writeCheck(shop, options.ignored, output);
       break;
     case ToolForm::kWhy:
-      if (!options.json) result.out += formatWhy(shop, host, options.whyName);
+      writeWhy(shop, read.host, options.whyName, output);
       break;
     case ToolForm::kPicks:
-      result.out += formatPicks(shop.catalogue, host, shop.charset);
+      writePicks(shop.catalogue, read.host, output, shop.charset);
       break;
     case ToolForm::kDraw: {
       // The tool's fixed seed, by the single-seed initialisation; the plug-in
       // always seeds from the random device.
       std::mt19937 engine(options.seed);
-      for (std::uint32_t i = 0; i < options.drawCount; ++i) {
-        result.out += drawOutfit(shop.catalogue, host, engine, shop.charset);
+      for (std::uint32_t i = 0; i < options.drawCount && output.written(); ++i) {
+        output.add(drawOutfit(shop.catalogue, read.host, engine, shop.charset));
       }
       break;
     }
@@ -83,17 +97,40 @@ void addForm(const ToolOptions& options, const ShopReading& shop, OfflineHost& h
   }
 }
 
+// The form's output for one shop file, made when it is written; --check's
+// exit status now.
+void addForm(const std::shared_ptr<const ToolOptions>& options, std::shared_ptr<ReadShop> read,
+             ToolResult& result, OutputPieces& pieces) {
+  if (options->form == ToolForm::kCheck && checkedCount(read->shop, options->ignored) != 0) {
+    result.exitCode = kExitProblemsFound;
+  }
+  pieces.push_back(
+      [options, read = std::move(read)](Output& output) { writeForm(*options, *read, output); });
+}
+
 // An error that stops one FILE, or the whole run: its line on standard error
 // and, for --json, its object.
 void addError(const InputError& error, const ToolOptions* options, std::string_view file,
-              ToolResult& result) {
+              ToolResult& result, OutputPieces& pieces) {
   result.exitCode = kExitBadInput;
   result.err += oneLineError(kTool, errorText(error));
   if (options != nullptr && options->json) {
-    JsonLine json(formName(options->form), file);
-    json.member("error", findingJson(error.finding(), catalogueMessages()));
-    result.out += std::move(json).finish();
+    std::string text = textOf([&](Output& output) {
+      JsonLine json(output, formName(options->form), file);
+      json.member("error", findingJson(error.finding(), catalogueMessages()));
+      json.finish();
+    });
+    addText(std::move(text), pieces);
   }
+}
+
+// Hands the pieces to the shell, to write after the run.
+void writeLater(OutputPieces pieces, ToolResult& result) {
+  result.moreOut = [pieces = std::move(pieces)](const TextWriter& write) {
+    Output output(write);
+    for (const auto& piece : pieces) piece(output);
+    return output.written();
+  };
 }
 
 // A path as given, in the one form both tools take: on Windows without the
@@ -118,7 +155,10 @@ std::vector<std::string> shopFiles(const ToolOptions& options, const ToolContext
   return {*beside};
 }
 
-ToolResult run(const ToolOptions& options, const ToolContext& context) {
+ToolResult run(const ToolOptions& asked, const ToolContext& context) {
+  // Kept by the output made after the run.
+  auto kept = std::make_shared<const ToolOptions>(asked);
+  const ToolOptions& options = *kept;
   ToolResult result;
   bool forScripts = options.form == ToolForm::kPicks || options.form == ToolForm::kDraw;
   result.lineEnds = forScripts ? LineEnds::kLfOnly : LineEnds::kText;
@@ -129,24 +169,25 @@ ToolResult run(const ToolOptions& options, const ToolContext& context) {
   if (options.itemTable)
     table = readItemTableFile(givenPath(*options.itemTable), options.itemCount);
   std::vector<std::string> files = shopFiles(options, context);
+  OutputPieces pieces;
   bool bad = false;
   for (const std::string& given : files) {
     // Each file in turn, its text forms under a heading of its name.
     if (files.size() > 1 && !options.json && options.form != ToolForm::kCheck) {
-      if (&given != &files.front()) result.out += "\n";
-      result.out += "== " + shownText(given) + " ==\n";
+      addText((&given != &files.front() ? "\n== " : "== ") + shownText(given) + " ==\n", pieces);
     }
     try {
-      OfflineHost host;
-      ShopReading shop = readShopFile(shopFileOf(given), table, host);
+      auto read = std::make_shared<ReadShop>();
+      read->shop = readShopFile(shopFileOf(given), table, read->host);
       int before = result.exitCode;
-      addForm(options, shop, host, result);
+      addForm(kept, std::move(read), result, pieces);
       if (bad) result.exitCode = before;
     } catch (const InputError& error) {
-      addError(error, &options, given, result);
+      addError(error, &options, given, result, pieces);
       bad = true;
     }
   }
+  writeLater(std::move(pieces), result);
   return result;
 }
 
@@ -164,7 +205,9 @@ ToolResult runCatalogueTool(const std::vector<std::string>& args, const ToolCont
     return run(*options, context);
   } catch (const InputError& error) {
     ToolResult result;
-    addError(error, options ? &*options : nullptr, error.finding().place.file, result);
+    OutputPieces pieces;
+    addError(error, options ? &*options : nullptr, error.finding().place.file, result, pieces);
+    writeLater(std::move(pieces), result);
     return result;
   }
 }

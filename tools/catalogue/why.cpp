@@ -146,30 +146,30 @@ WhyAnswer whyOf(const ShopReading& shop, OfflineHost& host, std::string_view typ
   return answer;
 }
 
-std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name) {
+void writeWhy(const ShopReading& shop, OfflineHost& host, std::string_view name, Output& output) {
   WhyAnswer answer = whyOf(shop, host, name);
   std::string shown = shownName(shownField(name), Charset::kUtf8);
-  std::string text = "lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n";
+  output.add("lines naming " + shown + ": " + std::to_string(answer.rows.size()) + "\n");
   for (std::size_t at = 0; at < answer.rows.size(); ++at) {
     std::size_t i = answer.rows[at];
-    text +=
-        "  " + placePrefix(shop.fileName, shop.rows[i].place()) + " " + fateText(shop, i) + "\n";
+    output.add("  " + placePrefix(shop.fileName, shop.rows[i].place()) + " " + fateText(shop, i) +
+               "\n");
     for (const Note* note : answer.notes[at]) {
-      text += findingLines(findingOf(shop, *note), "    note: ");
+      output.add(findingLines(findingOf(shop, *note), "    note: "));
     }
   }
   if (answer.nearName) {
     std::string where = answer.nearName->row ? placeName(shop.rows[*answer.nearName->row].place())
                                              : "in the item table";
-    text += "  a name one letter or case away: " +
-            shownName(shownField(answer.nearName->name), shop.charset) + ", " + where + "\n";
+    output.add("  a name one letter or case away: " +
+               shownName(shownField(answer.nearName->name), shop.charset) + ", " + where + "\n");
   }
-  text += shown + " per re-dress:\n";
+  output.add(shown + " per re-dress:\n");
   for (const SlotChance& slot : answer.perRedress) {
-    text += "  slot " + std::to_string(slot.slot) + ": " + chanceWithPercent(slot.chance) + "\n";
+    output.add("  slot " + std::to_string(slot.slot) + ": " + chanceWithPercent(slot.chance) +
+               "\n");
   }
-  if (answer.perRedress.empty()) text += "  never: no outcome of the shuffled slots names it\n";
-  return text;
+  if (answer.perRedress.empty()) output.add("  never: no outcome of the shuffled slots names it\n");
 }
 
 void writeWhyJson(const ShopReading& shop, OfflineHost& host, std::string_view name,

@@ -10,6 +10,7 @@
 
 #include "tools/catalogue/json_values.h"
 #include "tools/catalogue/outcome_chances.h"
+#include "tools/catalogue/output.h"
 #include "tools/catalogue/shop_reading.h"
 #include "tools/common/offline_host.h"
 
@@ -48,7 +49,7 @@ Fate fateOf(const PieceRow& row);
 
 // The answer for people: each line with its fate, its notes and, when
 // taken, its own chance per re-dress; then the chances per slot.
-std::string formatWhy(const ShopReading& shop, OfflineHost& host, std::string_view name);
+void writeWhy(const ShopReading& shop, OfflineHost& host, std::string_view name, Output& output);
 
 // The same as JSON members (README: "JSON").
 void writeWhyJson(const ShopReading& shop, OfflineHost& host, std::string_view name,
