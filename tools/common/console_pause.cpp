@@ -46,11 +46,6 @@ ToolConsole::~ToolConsole() {
   if (outputIsConsole_) SetConsoleOutputCP(codePage_);
 }
 
-void ToolConsole::pauseIfItsOwn(bool machineOutput, std::ostream& out) const {
-  out << std::flush;
-  pauseIfItsOwn(machineOutput, kEnglishClosePrompt);
-}
-
 void ToolConsole::pauseIfItsOwn(bool machineOutput, std::string_view prompt) const {
   DWORD processes[2];
   ConsoleSeen console{outputIsConsole_, GetConsoleProcessList(processes, 2), inAWineTerminal()};

@@ -2,7 +2,6 @@
 // it writes to.
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
 namespace wardrift {
@@ -35,9 +34,8 @@ class ToolConsole {
   ToolConsole(const ToolConsole&) = delete;
   ToolConsole& operator=(const ToolConsole&) = delete;
 
-  // In a console of the tool's own, asks for Enter on `out` and waits for it.
-  void pauseIfItsOwn(bool machineOutput, std::ostream& out) const;
-  // The same, asking with `prompt` on standard output.
+  // In a console of the tool's own, asks for Enter with `prompt` on standard
+  // output and waits for it.
   void pauseIfItsOwn(bool machineOutput, std::string_view prompt) const;
 
  private:
