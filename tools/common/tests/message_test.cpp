@@ -52,12 +52,11 @@ TEST(FillIn, ReplacesEachNamedArgumentAndLeavesTheRestAsItStands) {
       {"{unknown} stays", "{unknown} stays"},
       {"an open { brace", "an open { brace"},
       {"ends with {a", "ends with {a"},
-      {"a value {b} holding braces is not read again",
-       "a value 2 holding braces is not read again"},
   };
   const std::vector<MessageArg> args{{"a", "1"}, {"b", "2"}};
   for (const Case& c : cases) EXPECT_EQ(fillIn(c.text, args), c.expected) << c.text;
-  EXPECT_EQ(fillIn("{x}", std::vector<MessageArg>{{"x", "{x}"}}), "{x}");
+  // A value that holds braces is not read again: a file name "{y}" stays.
+  EXPECT_EQ(fillIn("{x}", std::vector<MessageArg>{{"x", "{y}"}, {"y", "Y"}}), "{y}");
 }
 
 TEST(ArgumentNames, ListsEachNameOnceInOrderAndNoEscapedBrace) {
